@@ -1,0 +1,1 @@
+// Until the lunar model lands, the model library needs one translation unit.

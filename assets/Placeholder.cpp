@@ -1,0 +1,1 @@
+// Until the pictures land, the assets library needs one translation unit.

@@ -1,0 +1,73 @@
+#pragma once
+// Time, Sun and Moon: time-zone access, Julian Day, sidereal time, apparent places and
+// distances of Sun and Moon, the Moon's parallax and illuminated fraction, rise, transit
+// and set, equinoxes and solstices. Low-accuracy methods of J. Meeus, Astronomical
+// Algorithms, 1st ed. (1991). Date-times are taken as Universal Time (no Delta T).
+// Valid from 15 October 1582; season starts for the years 1000..3000.
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "DateUtils.h"
+
+class E_OutOfAlgorithRange : public std::runtime_error {
+public:
+    E_OutOfAlgorithRange() : std::runtime_error("Out of range of the algorithm") {}
+};
+
+struct TBodyPosition {
+    long double EclipticLongitude = 0;  // degrees, apparent
+    long double EclipticLatitude = 0;   // degrees
+    long double Distance = 0;           // km, centre to centre
+    long double RightAscension = 0;     // degrees, not reduced: about -90..270
+    long double Declination = 0;        // degrees
+    long double Parallax = 0;           // degrees; written only by MoonTopocentric
+};
+
+namespace TimeFunc {
+
+// Minutes to add to local time to reach UTC, for the zone state in force now.
+int TimeZoneBias();
+TDateTime UniversalToLocal(TDateTime D);
+
+long double NormalizeDegrees(long double a);  // 0 <= r < 360
+long double SinD(long double a);
+long double CosD(long double a);
+long double TanD(long double a);
+long double ArcTan2D(long double Y, long double X);  // degrees in (-90, 270)
+long double ArcSinD(long double x);
+long double ArcCosD(long double x);
+long double ArcTanD(long double x);  // degrees in (-90, 90)
+
+long double DateTimeToJulian(TDateTime D);    // 0 before 15 October 1582
+TDateTime JulianToDateTime(long double JD);   // 0 before JD 2299160.5
+long double SiderealTime(TDateTime D);        // Greenwich mean sidereal time, degrees
+
+void EclipticToEquatorial(TBodyPosition& P, TDateTime D);
+void SunPosition(TBodyPosition& P, TDateTime D);
+void MoonPosition(TBodyPosition& P, TDateTime D);
+// Latitude north positive, Longitude west positive, Height in metres.
+void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long double Longitude,
+                     long double Height);
+
+long double LunarPhaseAngle(TDateTime D);          // degrees, positive while waxing
+long double MoonIlluminatedFraction(TDateTime D);  // 0 (new) .. 1 (full)
+long double SunDistanceAU(TDateTime D);
+long double MoonDistanceKm(TDateTime D);
+
+// Event: 0 = rise, 1 = set, 2 = transit; any other code gives 0. The result is in UT, on
+// the UT day Date falls in.
+TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
+                         long double Longitude);
+TDateTime CalcSunRise(TDateTime Date, long double Latitude, long double Longitude);
+TDateTime CalcSunSet(TDateTime Date, long double Latitude, long double Longitude);
+TDateTime CalcSunTransit(TDateTime Date, long double Latitude, long double Longitude);
+TDateTime CalcMoonRise(TDateTime Date, long double Latitude, long double Longitude);
+TDateTime CalcMoonSet(TDateTime Date, long double Latitude, long double Longitude);
+TDateTime CalcMoonTransit(TDateTime Date, long double Latitude, long double Longitude);
+
+// Event: 0 = December solstice, 1 = March equinox, 2 = June solstice, 3 = September
+// equinox. Local time of the computer. Throws E_OutOfAlgorithRange outside -1000..3000.
+TDateTime SeasonStart(int Year, std::uint8_t Event);
+
+}  // namespace TimeFunc
