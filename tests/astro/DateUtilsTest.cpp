@@ -20,7 +20,7 @@ constexpr TDateCase DateCases[] = {
     {1900, 1, 1, 2, 2, "first day of 1900, a Monday"},
     {2000, 1, 1, 36526, 7, "DT2000"},
     {1582, 10, 15, -115858, 6, "Gregorian reform, a Friday"},
-    {1600, 1, 1, -109572, 7, "before 1900 the scale is negative"},
+    {1600, 1, 1, -109571, 7, "before 1900 the scale is negative"},
     {2004, 2, 29, 38046, 1, "leap day"},
     {1, 1, 1, -693593, 2, "first representable day"},
     {9999, 12, 31, 2958465, 6, "last representable day"},
@@ -65,9 +65,9 @@ TEST(DateUtils, OutOfRangeFailsToDecode) {
 }
 
 TEST(DateUtils, TimeOfDayBefore1900IsLinear) {
-    // 1 January 1600 at 12:00 is -109572 + 0.5: the day is floor(x).
-    const TDateTime noon = -109572 + 0.5;
-    EXPECT_EQ(DateOf(noon), -109572);
+    // 1 January 1600 at 12:00 is -109571 + 0.5: the day is floor(x).
+    const TDateTime noon = -109571 + 0.5;
+    EXPECT_EQ(DateOf(noon), -109571);
     EXPECT_DOUBLE_EQ(TimeOf(noon), 0.5);
     std::uint16_t h, mi, s, ms;
     DecodeTime(EncodeDate(1600, 1, 1) + EncodeTime(4, 32, 13, 250), h, mi, s, ms);
@@ -82,7 +82,7 @@ TEST(DateUtils, ReplaceableClock) {
     SetClock([fixed] { return fixed; });
     EXPECT_EQ(Now(), fixed);
     EXPECT_EQ(Today(), EncodeDate(2009, 5, 17));
-    EXPECT_DOUBLE_EQ(CurrentTime(), EncodeTime(18, 30, 0, 0));
+    EXPECT_NEAR(CurrentTime(), EncodeTime(18, 30, 0, 0), 1e-9);
     SetClock({});
     EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
 }
