@@ -1,0 +1,257 @@
+#include "TrayIcon.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QWidget>
+
+#include <utility>
+
+#ifdef SELVANE_HAVE_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#endif
+
+namespace {
+
+std::function<bool()>& TrayAvailableHook() {
+    static std::function<bool()> Hook;
+    return Hook;
+}
+
+// The tip holds at most 63 characters (the notification area's 64 with the terminating
+// zero); a cut never separates the two halves of a surrogate pair.
+constexpr qsizetype MaxTipLength = 63;
+
+QString CutTip(const QString& Hint) {
+    if (Hint.size() <= MaxTipLength) return Hint;
+    qsizetype Length = MaxTipLength;
+    if (Hint.at(Length - 1).isHighSurrogate()) --Length;
+    return Hint.left(Length);
+}
+
+#ifdef SELVANE_HAVE_XCB
+xcb_atom_t InternAtom(xcb_connection_t* Connection, const char* Name) {
+    xcb_intern_atom_reply_t* Reply = xcb_intern_atom_reply(
+        Connection, xcb_intern_atom(Connection, 0, std::strlen(Name), Name), nullptr);
+    const xcb_atom_t Atom = Reply ? Reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(Reply);
+    return Atom;
+}
+#endif
+
+// Written while the window is not yet mapped: Qt merges these states with its own when it
+// maps the window, and the window manager drops them when the window is withdrawn, so
+// they are written again on every show.
+void WriteSkipTaskbar([[maybe_unused]] QWidget* Window) {
+#ifdef SELVANE_HAVE_XCB
+    auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!X11) return;
+    xcb_connection_t* Connection = X11->connection();
+    const xcb_atom_t States[] = {InternAtom(Connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 InternAtom(Connection, "_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(Connection, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(Window->winId()),
+                        InternAtom(Connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 32, 2, States);
+    xcb_flush(Connection);
+#endif
+}
+
+// Watches a window's shows and keeps it out of the taskbar while a notification area
+// exists.
+class TTaskbarFilter : public QObject {
+public:
+    explicit TTaskbarFilter(QWidget* Window) : QObject(Window), Window_(Window) {}
+    bool KeptOut() const { return KeptOut_; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        // A show from code arrives before the window is mapped; a spontaneous one (the
+        // window manager restoring it) comes after and must leave the state alone.
+        if (Watched == Window_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
+            KeptOut_ = TrayAvailable();
+            if (KeptOut_) WriteSkipTaskbar(Window_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* Window_;
+    bool KeptOut_ = false;
+};
+
+TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
+    for (QObject* Child : Window->children())
+        if (auto* Filter = dynamic_cast<TTaskbarFilter*>(Child)) return Filter;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TrayAvailable() {
+    if (const auto& Hook = TrayAvailableHook()) return Hook();
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void SetTrayAvailableHook(std::function<bool()> Hook) { TrayAvailableHook() = std::move(Hook); }
+
+void KeepOutOfTaskbar(QWidget* Window) {
+    if (!Window || TaskbarFilterOf(Window)) return;
+    Window->installEventFilter(new TTaskbarFilter(Window));
+}
+
+bool IsKeptOutOfTaskbar(const QWidget* Window) {
+    const TTaskbarFilter* Filter = Window ? TaskbarFilterOf(Window) : nullptr;
+    return Filter && Filter->KeptOut() && Window->isVisible();
+}
+
+TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {}
+
+TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
+
+void TTrayIcon::Loaded() {
+    Loading_ = false;
+    SetIconVisible(IconVisible_);
+    if (StartMinimized_)
+        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window);
+}
+
+void TTrayIcon::SetIconVisible(bool Value) {
+    if (Value)
+        ShowIcon();
+    else
+        HideIcon();
+    IconVisible_ = Value;
+}
+
+void TTrayIcon::SetHint(const QString& Value) {
+    if (Value == Hint_) return;
+    Hint_ = Value;
+    UpdateIcon();
+}
+
+void TTrayIcon::SetShowHint(bool Value) {
+    if (Value == ShowHint_) return;
+    ShowHint_ = Value;
+    UpdateIcon();
+}
+
+void TTrayIcon::SetPopupMenu(QMenu* Value) {
+    PopupMenu_ = Value;
+    if (Native_) Native_->setContextMenu(Value);
+}
+
+QString TTrayIcon::Tip() const {
+    if (Hint_.isEmpty() || !ShowHint_) return QString();
+    return CutTip(Hint_);
+}
+
+// Hands the picture and the tip to the platform's icon, creating it on the first add.
+bool TTrayIcon::PrepareIcon() {
+    if (Loading_) return false;
+    if (!Native_) {
+        Native_ = std::make_unique<QSystemTrayIcon>();
+        // The platform's own menu makes a right press open the menu on trays that draw
+        // the menu themselves and report no right press to the program.
+        Native_->setContextMenu(PopupMenu_);
+        QObject::connect(Native_.get(), &QSystemTrayIcon::activated, this,
+                         [this](QSystemTrayIcon::ActivationReason R) { TrayActivated(R); });
+    }
+    Native_->setIcon(Icon_);
+    Native_->setToolTip(Tip());
+    return true;
+}
+
+bool TTrayIcon::ShowIcon() {
+    if (!PrepareIcon()) return false;
+    Native_->show();
+    IconVisible_ = true;
+    return TrayAvailable();
+}
+
+bool TTrayIcon::HideIcon() {
+    if (Loading_) return false;
+    IconVisible_ = false;
+    // An icon that is not in the notification area cannot be deleted from it.
+    if (!Native_ || !Native_->isVisible()) return false;
+    Native_->hide();
+    return TrayAvailable();
+}
+
+bool TTrayIcon::UpdateIcon() {
+    if (Loading_ || !Native_ || !Native_->isVisible()) return false;
+    PrepareIcon();
+    return TrayAvailable();
+}
+
+QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
+
+void TTrayIcon::ShowApplication() {
+    QWidget* Window = MainWindow();
+    if (!Window) return;
+    Window->showNormal();
+    Window->raise();
+    Window->activateWindow();
+    // Qt shows the visible child controls together with their window, so the first
+    // restore needs nothing more than the later ones.
+    FirstRestore_ = false;
+}
+
+void TTrayIcon::HideApplication() {
+    QWidget* Window = MainWindow();
+    if (!Window) return;
+    if (TrayAvailable()) {
+        Window->hide();
+        return;
+    }
+    // No notification area: a hidden window could never be brought back. It is minimized
+    // and keeps its taskbar entry; a window that was kept out of the taskbar while a
+    // notification area existed is withdrawn first, which drops that state.
+    if (IsKeptOutOfTaskbar(Window)) Window->hide();
+    Window->showMinimized();
+}
+
+void TTrayIcon::RaiseMouse(Qt::MouseButton Button, bool Down) {
+    const auto& Event = Down ? OnMouseDown : OnMouseUp;
+    if (!Event) return;
+    const QPoint At = QCursor::pos();
+    Event(this, Button, QGuiApplication::queryKeyboardModifiers(), At.x(), At.y());
+}
+
+void TTrayIcon::PopupAtCursor() {
+    // On a right press the platform's tray may already have opened the menu there.
+    if (!PopupMenu_ || PopupMenu_->isVisible()) return;
+    PopupMenu_->popup(QCursor::pos());
+}
+
+void TTrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason Reason) {
+    switch (Reason) {
+        case QSystemTrayIcon::Trigger:
+            // A left press and its release: the menu does not hold up the click.
+            RaiseMouse(Qt::LeftButton, true);
+            if (LeftPopup_) PopupAtCursor();
+            if (OnClick) OnClick(this);
+            RaiseMouse(Qt::LeftButton, false);
+            break;
+        case QSystemTrayIcon::Context:
+            RaiseMouse(Qt::RightButton, true);
+            PopupAtCursor();
+            RaiseMouse(Qt::RightButton, false);
+            break;
+        case QSystemTrayIcon::MiddleClick:
+            RaiseMouse(Qt::MiddleButton, true);
+            RaiseMouse(Qt::MiddleButton, false);
+            break;
+        case QSystemTrayIcon::DoubleClick:
+            // The second press of a double click; its release is the only one reported.
+            if (OnDblClick) OnDblClick(this);
+            RaiseMouse(Qt::LeftButton, false);
+            break;
+        case QSystemTrayIcon::Unknown:
+            break;
+    }
+}
