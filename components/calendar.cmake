@@ -1,2 +1,10 @@
 # The month calendar control and its grid.
-target_sources(selvane_components PRIVATE)
+target_sources(selvane_components PRIVATE
+  DrawGrid.h
+  DrawGrid.cpp
+  VXCal.h
+  VXCalModel.cpp
+  VXCalHolidays.cpp
+  VXCalAstro.cpp
+  VXCalPaint.cpp
+)

@@ -1,0 +1,279 @@
+#pragma once
+// TVXCalendar: a month calendar on a 7x7 grid holding one selected date, with the derived
+// values of that day (day of the year, ISO week, season, sun sign, German holidays and, on
+// request, Moon and Sun data for the observer's place).
+
+#include "DrawGrid.h"
+#include "DateUtils.h"
+
+#include <QPalette>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <limits>
+
+// A colour value: an RGB value 0x00RRGGBB, or, with the top bit set, a reference to a role of
+// the widget's palette (the system colours), resolved when painting.
+using TColor = std::uint32_t;
+
+constexpr TColor RgbColor(int Red, int Green, int Blue) {
+    return static_cast<TColor>((Red & 0xFF) << 16 | (Green & 0xFF) << 8 | (Blue & 0xFF));
+}
+constexpr TColor SystemColor(QPalette::ColorRole Role) {
+    return 0x80000000u | static_cast<TColor>(Role);
+}
+constexpr bool IsSystemColor(TColor Color) { return (Color & 0x80000000u) != 0; }
+QColor ColorToQColor(TColor Color, const QPalette& Palette);
+
+inline constexpr TColor clBtnFace = SystemColor(QPalette::Button);
+inline constexpr TColor clBtnText = SystemColor(QPalette::ButtonText);
+inline constexpr TColor clWindow = SystemColor(QPalette::Base);
+inline constexpr TColor clWindowText = SystemColor(QPalette::Text);
+inline constexpr TColor clHighlight = SystemColor(QPalette::Highlight);
+inline constexpr TColor clHighlightText = SystemColor(QPalette::HighlightedText);
+inline constexpr TColor clAqua = RgbColor(0, 255, 255);
+inline constexpr TColor clLime = RgbColor(0, 255, 0);
+inline constexpr TColor clRed = RgbColor(255, 0, 0);
+inline constexpr TColor clBlue = RgbColor(0, 0, 255);
+inline constexpr TColor clMaroon = RgbColor(128, 0, 0);
+inline constexpr TColor clGray = RgbColor(128, 128, 128);
+
+enum TCalendarDrawStyle : std::uint8_t { cdsColorGrid, cdsMonoGrid, cdsButtons };
+
+enum TCalendarOption : std::uint8_t {
+    coAutoDeleteMarks,
+    coCalcAstroData,
+    coCalcHolidays,
+    coGridLines,
+    coReadOnly,
+    coFrameSelection,
+    coShowMarks,
+    coUseCurrentDate,
+};
+// Bit n holds the option of ordinal n.
+using TCalendarOptions = TSmallSet<TCalendarOption, std::uint8_t>;
+
+enum TDayOfWeek : std::uint8_t {
+    dowSunday,
+    dowMonday,
+    dowTuesday,
+    dowWednesday,
+    dowThursday,
+    dowFriday,
+    dowSaturday,
+};
+
+enum TGermanState : std::uint8_t {
+    gsBaden_Wuerttemberg,
+    gsBayern,
+    gsBerlin,
+    gsBrandenburg,
+    gsBremen,
+    gsHamburg,
+    gsHessen,
+    gsMecklenburg_Vorpommern,
+    gsNiedersachsen,
+    gsNordrhein_Westfalen,
+    gsRheinland_Pfalz,
+    gsSaarland,
+    gsSachsen,
+    gsSachsen_Anhalt,
+    gsSchleswig_Holstein,
+    gsThueringen,
+    gsNone,
+};
+
+// One colour per role; the members are plain fields.
+struct TCalendarColors {
+    TColor Headers = 0;
+    TColor Holiday = 0;
+    TColor Marked = 0;
+    TColor Selected = 0;
+    TColor Standard = 0;
+    TColor Today = 0;
+    TColor Weekend = 0;
+    bool operator==(const TCalendarColors&) const = default;
+};
+
+class TVXCalendar : public TDrawGrid {
+public:
+    explicit TVXCalendar(QWidget* Parent = nullptr);
+    ~TVXCalendar() override;
+
+    // ---- the selected date ----
+    int Year() const { return DateElement(1); }
+    void SetYear(int Value) { SetDateElement(1, Value); }
+    int Month() const { return DateElement(2); }
+    void SetMonth(int Value) { SetDateElement(2, Value); }
+    int Day() const { return DateElement(3); }
+    void SetDay(int Value) { SetDateElement(3, Value); }
+    TDateTime SelectedDate() const { return FSelectedDate; }
+    void SetSelectedDate(TDateTime Value);
+
+    // ---- published properties ----
+    TDayOfWeek StartOfWeek() const { return FStartOfWeek; }
+    void SetStartOfWeek(TDayOfWeek Value);
+    bool SaturdayAsSunday() const { return FSaturdayAsSunday; }
+    void SetSaturdayAsSunday(bool Value);
+    TCalendarDrawStyle DrawStyle() const { return FDrawStyle; }
+    void SetDrawStyle(TCalendarDrawStyle Value);
+    TCalendarOptions CalendarOptions() const { return FCalendarOptions; }
+    void SetCalendarOptions(TCalendarOptions Value);
+    TGermanState GermanState() const { return FGermanState; }
+    void SetGermanState(TGermanState Value);
+    float Latitude() const { return FLatitude; }
+    void SetLatitude(float Value);
+    float Longitude() const { return FLongitude; }
+    void SetLongitude(float Value);
+    // The owned colour sets; members written through these references take effect at the next
+    // paint, without any other side effect.
+    TCalendarColors& BackgroundColors() { return FBackgroundColors; }
+    const TCalendarColors& BackgroundColors() const { return FBackgroundColors; }
+    void SetBackgroundColors(const TCalendarColors& Value);
+    TCalendarColors& TextColors() { return FTextColors; }
+    const TCalendarColors& TextColors() const { return FTextColors; }
+    void SetTextColors(const TCalendarColors& Value);
+
+    // ---- per-day marks of the displayed month, days 1..31 ----
+    bool Marked(int Day) const;
+    void SetMarked(int Day, bool Value);
+
+    // ---- operations ----
+    // Number of days of the month of SelectedDate.
+    virtual int DaysInMonth() const;
+    // Recomputes the derived values of the selected day; TimeOffset (hours) is added to the
+    // rise, set and transit times and moves the instant of MoonIllumination.
+    virtual void UpdateCalendar(double TimeOffset);
+    // To the previous (-1) or next (+1) month, keeping the day where the month allows it.
+    void ChangeMonth(int Delta);
+    // Text of a cell: weekday names in row 0, day numbers in rows 1..6.
+    QString CellText(int ACol, int ARow) const;
+    // Holiday code of a date (0 none, 1..17 public holidays, negative observances).
+    std::int32_t HolidayCodeFor(TGermanState State, TDateTime Date) const;
+    // Easter Sunday of a Gregorian year (years from 1583).
+    static TDateTime EasterSunday(int Year);
+    // The trend of the Moon from the daily minima of the illuminated fraction of the day
+    // before, the day and the day after: 0 low point, 1 rising, 2 high point, 3 falling.
+    static std::uint8_t MoonTrendOf(long double Yesterday, long double Today, long double Tomorrow);
+
+    // ---- derived values (read only) ----
+    std::uint16_t YearDay() const { return FYearDay; }
+    std::uint16_t WeekNumber() const { return FWeekNumber; }
+    std::uint16_t MonthDays() const { return FMonthDays; }
+    std::uint8_t Season() const { return FSeason; }
+    std::uint8_t ZodiacSign() const { return FZodiacSign; }
+    const std::array<std::int32_t, 32>& HolidayCodes() const { return FHolidayCodes; }
+    const QString& HolidayName() const { return FHolidayName; }
+    std::int32_t FirstDayOffset() const { return FFirstDayOffset; }
+    bool Updating() const { return FUpdating; }
+    long double MoonDistance() const { return FMoonDistance; }
+    long double MoonIllumination() const { return FMoonIllumination; }
+    std::uint8_t MoonTrend() const { return FMoonTrend; }
+    TDateTime MoonRise() const { return FMoonRise; }
+    TDateTime MoonSet() const { return FMoonSet; }
+    TDateTime MoonTransit() const { return FMoonTransit; }
+    long double SunDistance() const { return FSunDistance; }
+    TDateTime SunRise() const { return FSunRise; }
+    TDateTime SunSet() const { return FSunSet; }
+    TDateTime SunTransit() const { return FSunTransit; }
+    std::int32_t SpringStart() const { return FSpringStart; }
+    std::int32_t SummerStart() const { return FSummerStart; }
+    std::int32_t AutumnStart() const { return FAutumnStart; }
+    std::int32_t WinterStart() const { return FWinterStart; }
+
+    // ---- events ----
+    std::function<void(QObject* Sender)> OnBeforeChange;
+    std::function<void(QObject* Sender)> OnChange;
+    std::function<void(QObject* Sender)> OnMonthChange;
+    std::function<void(QObject* Sender)> OnYearChange;
+
+protected:
+    // The four notification steps.
+    virtual void BeforeChange();
+    virtual void Change();
+    virtual void MonthChange();
+    virtual void YearChange();
+
+    void PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState AState) override;
+    bool CanSelectCell(int ACol, int ARow) override;
+    void Click() override;
+    void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
+    void SizeChanged(int ClientWidth, int ClientHeight) override;
+    // A push-button face, sunken when Pressed, drawn with the widget's style.
+    void DrawButtonFrame(QPainter& Painter, const TRect& R, bool Pressed);
+
+private:
+    // What the astronomy of one SelectedDate, Latitude and Longitude gives before the time
+    // offset is applied; UpdateCalendar reuses it while those three stay the same.
+    struct TAstroCache {
+        // The day and place, compared bit for bit (NaN stays NaN); the initial key matches no
+        // date-time the calendar can hold.
+        std::uint64_t DateBits = ~std::uint64_t{0};
+        std::uint32_t LatitudeBits = 0;
+        std::uint32_t LongitudeBits = 0;
+        bool MoonDone = false;
+        long double MoonDistance = 0;
+        std::uint8_t MoonTrend = 0;
+        TDateTime MoonRise = 0, MoonSet = 0, MoonTransit = 0;
+        bool SunDone = false;
+        long double SunDistance = 0;
+        TDateTime SunRise = 0, SunSet = 0, SunTransit = 0;
+        // The hourly illuminated fractions of the selected day, and the last instant asked for.
+        TDateTime SampleDay = std::numeric_limits<double>::quiet_NaN();
+        std::array<long double, 24> DaySamples{};
+        bool HasLastIllumination = false;
+        TDateTime LastIlluminationInstant = 0;
+        long double LastIllumination = 0;
+    };
+
+    int DateElement(int Index) const;
+    void SetDateElement(int Index, int Value);
+    void CalcSeasonStarts();
+
+    // Day astro data.
+    long double DailyMinPhase(TDateTime Date, std::array<long double, 24>* Samples = nullptr) const;
+    void CalcMoonData(double TimeOffset, TDateTime Date);
+    void CalcSunData(double TimeOffset, TDateTime Date);
+    TAstroCache& AstroCacheFor(TDateTime Date);
+    static long double IlluminationAt(TAstroCache& Cache, TDateTime Instant);
+    std::uint8_t SeasonOf(TDateTime Date) const;
+    static std::uint8_t ZodiacSignOf(TDateTime Date);
+
+    static QString HolidayNameOf(std::int32_t Code);
+    bool IsWeekendColumn(int ACol) const;
+
+    std::int32_t FAutumnStart = 0;
+    TCalendarColors FBackgroundColors;
+    TGermanState FGermanState = gsNordrhein_Westfalen;
+    TCalendarOptions FCalendarOptions;
+    TDateTime FSelectedDate = 0;
+    std::uint16_t FYearDay = 0;
+    std::uint16_t FMonthDays = 0;
+    TCalendarDrawStyle FDrawStyle = cdsColorGrid;
+    QString FHolidayName;
+    std::array<std::int32_t, 32> FHolidayCodes{};
+    float FLongitude = 0;
+    float FLatitude = 0;
+    std::array<bool, 32> FMarked{};
+    std::int32_t FFirstDayOffset = 0;
+    long double FMoonDistance = 0;
+    long double FMoonIllumination = 0;
+    std::uint8_t FMoonTrend = 0;
+    TDateTime FMoonRise = 0, FMoonSet = 0, FMoonTransit = 0;
+    bool FSaturdayAsSunday = false;
+    std::uint8_t FSeason = 0;
+    std::int32_t FSpringStart = 0;
+    TDayOfWeek FStartOfWeek = dowSunday;
+    std::int32_t FSummerStart = 0;
+    long double FSunDistance = 0;
+    TDateTime FSunRise = 0, FSunSet = 0, FSunTransit = 0;
+    TCalendarColors FTextColors;
+    bool FUpdating = false;
+    std::uint16_t FWeekNumber = 0;
+    std::int32_t FWinterStart = 0;
+    std::uint8_t FZodiacSign = 0;
+
+    TAstroCache FAstroCache;
+};
