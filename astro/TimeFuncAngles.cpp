@@ -22,9 +22,10 @@ long double ToRadians(long double a) { return NormalizeDegrees(a) * Pi * (1 / 18
 }  // namespace
 
 long double NormalizeDegrees(long double a) {
-    // An angle already in 0..360 comes back unchanged from the steps below (a - 360 and
-    // back again are exact there), so it is returned as it is.
-    if (a >= 0 && a < 360) return a;
+    // An angle already inside (0, 360) comes back unchanged from the steps below (a - 360
+    // and back again are exact there), so it is returned as it is. Zero takes the full
+    // steps, which turn -0 into +0.
+    if (a > 0 && a < 360) return a;
     const long double n = MyMath::Round(a / 360);
     if (!(n >= MinTurns && n <= MaxTurns)) {
         // Rounding overflow (or a NaN angle): an invalid operation, as the hardware's
