@@ -1,1 +1,0 @@
-// Until the lunar model lands, the model library needs one translation unit.

@@ -1,0 +1,271 @@
+#include "Settings.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr std::array<const char*, TSettings::DesignLineCount> DesignLines = {
+    "59", "-18", "1", "12", "0", "0", "0", "00", "00", "0", "0", "0",
+};
+
+// Splits Text at CR LF, LF CR, a lone CR and a lone LF, each one line break. The result
+// has one element more than there are breaks.
+std::vector<std::string> SplitLines(std::string_view Text) {
+    std::vector<std::string> pieces(1);
+    for (std::size_t i = 0; i < Text.size(); ++i) {
+        const char c = Text[i];
+        if (c == '\r' || c == '\n') {
+            const char pair = c == '\r' ? '\n' : '\r';
+            if (i + 1 < Text.size() && Text[i + 1] == pair)
+                ++i;
+            pieces.emplace_back();
+        } else {
+            pieces.back() += c;
+        }
+    }
+    return pieces;
+}
+
+// An optional sign and one or more decimal digits, nothing else, within 32 bits.
+bool ParseInteger(std::string_view Text, int& Value) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
+        negative = Text[i] == '-';
+        ++i;
+    }
+    if (i == Text.size())
+        return false;
+    const std::int64_t limit =
+        negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
+                 : std::numeric_limits<std::int32_t>::max();
+    std::int64_t magnitude = 0;
+    for (; i < Text.size(); ++i) {
+        if (Text[i] < '0' || Text[i] > '9')
+            return false;
+        magnitude = magnitude * 10 + (Text[i] - '0');
+        if (magnitude > limit)
+            return false;
+    }
+    Value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+#ifdef _WIN32
+
+bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
+    const int fd = _open(Name, _O_RDONLY | _O_BINARY);
+    if (fd < 0)
+        return false;
+    struct _stat64 st {};
+    bool ok = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG &&
+              static_cast<std::uint64_t>(st.st_size) <= Limit;
+    std::string data;
+    char buffer[65536];
+    while (ok) {
+        const int got = _read(fd, buffer, sizeof buffer);
+        if (got < 0)
+            ok = false;
+        else if (got == 0)
+            break;
+        else if (data.size() + static_cast<std::size_t>(got) > Limit)
+            ok = false;
+        else
+            data.append(buffer, static_cast<std::size_t>(got));
+    }
+    _close(fd);
+    if (ok)
+        Data = std::move(data);
+    return ok;
+}
+
+bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = std::string(Name) + "." + std::to_string(_getpid()) + "." +
+                    std::to_string(attempt) + ".tmp";
+        fd = _open(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                   _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < Data.size();) {
+        const int wrote = _write(fd, Data.data() + done, static_cast<unsigned>(Data.size() - done));
+        ok = wrote > 0;
+        if (ok)
+            done += static_cast<std::size_t>(wrote);
+    }
+    ok = _commit(fd) == 0 && ok;
+    ok = _close(fd) == 0 && ok;
+    ok = ok && MoveFileExA(temporary.c_str(), Name,
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok)
+        _unlink(temporary.c_str());
+    return ok;
+}
+
+#else
+
+bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
+    // Non-blocking, so that a FIFO of that name cannot hold the start-up; it is refused
+    // below like every file that is not a regular one.
+    const int fd = ::open(Name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<std::uintmax_t>(st.st_size) <= Limit;
+    std::string data;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ok = false;
+        else if (got == 0)
+            break;
+        else if (data.size() + static_cast<std::size_t>(got) > Limit)
+            ok = false;  // the file grew past the limit while being read
+        else
+            data.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (ok)
+        Data = std::move(data);
+    return ok;
+}
+
+bool WriteAll(int fd, std::string_view Data) {
+    std::size_t done = 0;
+    while (done < Data.size()) {
+        const ssize_t wrote = ::write(fd, Data.data() + done, Data.size() - done);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; the new file's data is already on disk, so a failure
+// here does not undo the save.
+void SyncCurrentDirectory() {
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
+    // A name of our own in the same directory, so that the rename stays on one file
+    // system and never meets a temporary of another process saving at the same time.
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = std::string(Name) + "." + std::to_string(::getpid()) + "." +
+                    std::to_string(attempt) + ".tmp";
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = WriteAll(fd, Data);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), Name) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncCurrentDirectory();
+    return true;
+}
+
+#endif
+
+}  // namespace
+
+TSettings::TSettings() {
+    Pieces.assign(DesignLines.begin(), DesignLines.end());
+    Pieces.emplace_back();
+}
+
+int TSettings::Count() const {
+    return static_cast<int>(Pieces.size()) - (Pieces.back().empty() ? 1 : 0);
+}
+
+std::string TSettings::Line(int Index) const {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size())
+        return {};
+    return Pieces[static_cast<std::size_t>(Index)];
+}
+
+void TSettings::SetLine(int Index, std::string_view Text) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size())
+        return;
+    std::vector<std::string> lines = SplitLines(Text);
+    const auto at = Pieces.begin() + Index;
+    *at = std::move(lines.front());
+    Pieces.insert(at + 1, std::make_move_iterator(lines.begin() + 1),
+                  std::make_move_iterator(lines.end()));
+}
+
+int TSettings::IntLine(int Index) const {
+    int value = 0;
+    if (ParseInteger(Line(Index), value))
+        return value;
+    if (Index >= 0 && Index < DesignLineCount)
+        ParseInteger(DesignLines[static_cast<std::size_t>(Index)], value);
+    return value;
+}
+
+std::string TSettings::Text() const {
+    std::string text;
+    for (std::size_t i = 0; i < Pieces.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += Pieces[i];
+    }
+    return text;
+}
+
+void TSettings::SetText(std::string_view Text) {
+    Pieces = SplitLines(Text);
+}
+
+bool TSettings::Load() {
+    std::string data;
+    if (!ReadWholeFile(FileName, MaxFileSize, data))
+        return false;
+    SetText(data);
+    return true;
+}
+
+bool TSettings::Save() const {
+    return ReplaceFileAtomically(FileName, Text());
+}

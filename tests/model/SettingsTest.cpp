@@ -1,0 +1,371 @@
+#include "Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> DesignLines = {"59", "-18", "1", "12", "0", "0",
+                                              "0",  "00",  "00", "0", "0", "0"};
+const std::string DesignText = "59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
+constexpr int DesignInts[] = {59, -18, 1, 12, 0, 0, 0, 0, 0, 0, 0, 0};
+
+std::string ReadFile(const fs::path& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& Path, const std::string& Data) {
+    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+    out << Data;
+    ASSERT_TRUE(out.good());
+}
+
+std::vector<std::string> Lines(const TSettings& Settings) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Settings.Count(); ++i)
+        lines.push_back(Settings.Line(i));
+    return lines;
+}
+
+// Every test runs in a fresh temporary directory, the settings file's directory.
+class SettingsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        Previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "selvane-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+        fs::current_path(Folder);
+    }
+    void TearDown() override {
+        fs::current_path(Previous);
+        std::error_code ignored;
+        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(Folder, ignored);
+    }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    fs::path Previous;
+    fs::path Folder;
+};
+
+TEST(Settings, DesignDefaults) {
+    const TSettings s;
+    EXPECT_EQ(s.Count(), 12);
+    EXPECT_EQ(Lines(s), DesignLines);
+    EXPECT_EQ(s.Line(12), "");
+    EXPECT_EQ(s.Line(-1), "");
+    EXPECT_EQ(s.Text(), DesignText);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
+}
+
+struct TLoadCase {
+    const char* Name;
+    std::string File;
+    std::vector<std::string> Lines;
+    std::string Saved;
+};
+const TLoadCase LoadCases[] = {
+    {"CR LF, ending with a break", "1\r\n2\r\n3\r\n", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
+    {"LF only loads like CR LF and saves as CR LF", "1\n2\n3\n", {"1", "2", "3"},
+     "1\r\n2\r\n3\r\n"},
+    {"CR only", "1\r2\r3\r", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
+    {"LF CR counts as one break", "1\n\r2\n\r3\n\r", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
+    {"no break after the last line stays so", "1\r\n2\r\n3", {"1", "2", "3"}, "1\r\n2\r\n3"},
+    {"the four breaks mixed", "a\rb\nc\r\nd\n\re", {"a", "b", "c", "d", "e"},
+     "a\r\nb\r\nc\r\nd\r\ne"},
+    {"CR LF CR is two breaks, LF CR LF too", "a\r\n\rb\n\r\nc", {"a", "", "b", "", "c"},
+     "a\r\n\r\nb\r\n\r\nc"},
+    {"empty lines inside are kept", "\r\n\r\nx\r\n", {"", "", "x"}, "\r\n\r\nx\r\n"},
+    {"an empty file has no lines", "", {}, ""},
+    {"lines after 11 are kept",
+     "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\nextra\nmore\n",
+     {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "extra", "more"},
+     "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\nextra\r\nmore\r\n"},
+    {"bytes other than the breaks pass unchanged", std::string("\0\xff\t x\x1a", 6) + "\n",
+     {std::string("\0\xff\t x\x1a", 6)}, std::string("\0\xff\t x\x1a", 6) + "\r\n"},
+};
+
+TEST_F(SettingsFile, LoadNormalisesBreaksAndSaveWritesCrLf) {
+    for (const auto& c : LoadCases) {
+        SCOPED_TRACE(c.Name);
+        WriteFile(TSettings::FileName, c.File);
+        TSettings s;
+        ASSERT_TRUE(s.Load());
+        EXPECT_EQ(Lines(s), c.Lines);
+        ASSERT_TRUE(s.Save());
+        EXPECT_EQ(ReadFile(TSettings::FileName), c.Saved);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
+            << "no temporary file stays behind";
+    }
+}
+
+TEST_F(SettingsFile, SaveOfTheDefaultsCreatesTheFile) {
+    ASSERT_TRUE(TSettings().Save());
+    EXPECT_EQ(ReadFile(TSettings::FileName), DesignText);
+}
+
+struct TWriteCase {
+    const char* Name;
+    std::string Initial;
+    int Index;
+    std::string Value;
+    std::string Expected;
+};
+const TWriteCase WriteCases[] = {
+    {"an existing line is replaced", "a\r\nb\r\nc\r\n", 1, "x", "a\r\nx\r\nc\r\n"},
+    {"the line just after a final break is filled", "a\r\nb\r\n", 2, "x", "a\r\nb\r\nx"},
+    {"beyond that line a write is ignored", "a\r\nb\r\n", 3, "x", "a\r\nb\r\n"},
+    {"without a final break a write past the last line is ignored", "a\r\nb", 2, "x",
+     "a\r\nb"},
+    {"an empty text takes line 0", "", 0, "x", "x"},
+    {"an empty text ignores line 1", "", 1, "x", ""},
+    {"a negative line is ignored", "a\r\n", -1, "x", "a\r\n"},
+    {"emptying the last line leaves a final break", "a\r\nb", 1, "", "a\r\n"},
+    {"a break in the text splits it into lines", "a\r\nb\r\n", 0, "x\ny", "x\r\ny\r\nb\r\n"},
+};
+
+TEST(Settings, WriteLine) {
+    for (const auto& c : WriteCases) {
+        SCOPED_TRACE(c.Name);
+        TSettings s;
+        s.SetText(c.Initial);
+        s.SetLine(c.Index, c.Value);
+        EXPECT_EQ(s.Text(), c.Expected);
+    }
+}
+
+TEST(Settings, WriteJustAfterTheDesignLines) {
+    TSettings s;
+    s.SetLine(12, "x");
+    EXPECT_EQ(s.Count(), 13);
+    EXPECT_EQ(s.Line(12), "x");
+    s.SetLine(13, "y");
+    EXPECT_EQ(s.Count(), 13);
+    EXPECT_EQ(s.Text(), DesignText + "x");
+}
+
+struct TIntCase {
+    const char* Text;
+    bool Valid;
+    int Value;
+};
+constexpr TIntCase IntCases[] = {
+    {"7", true, 7},
+    {"-18", true, -18},
+    {"+5", true, 5},
+    {"00", true, 0},
+    {"-0", true, 0},
+    {"2147483647", true, 2147483647},
+    {"-2147483648", true, -2147483647 - 1},
+    {"000000000000002147483647", true, 2147483647},
+    {"", false, 0},
+    {"abc", false, 0},
+    {"12abc", false, 0},
+    {" 5", false, 0},
+    {"5 ", false, 0},
+    {"1.5", false, 0},
+    {"0.5", false, 0},
+    {"+", false, 0},
+    {"-", false, 0},
+    {"+-5", false, 0},
+    {"--5", false, 0},
+    {"0x10", false, 0},
+    {"$10", false, 0},
+    {"2147483648", false, 0},
+    {"-2147483649", false, 0},
+    {"99999999999999999999", false, 0},
+};
+
+TEST(Settings, IntegerLinesFallBackToTheirOwnDefault) {
+    for (const auto& c : IntCases) {
+        SCOPED_TRACE(testing::Message() << "text \"" << c.Text << "\"");
+        TSettings s;
+        for (int i = 0; i < 12; ++i)
+            s.SetLine(i, c.Text);
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(s.IntLine(i), c.Valid ? c.Value : DesignInts[i]) << "line " << i;
+    }
+}
+
+TEST(Settings, MissingLinesReadAsEmptyAndTheirDefault) {
+    TSettings s;
+    s.SetText("3\r\n4\r\n");
+    EXPECT_EQ(s.Count(), 2);
+    EXPECT_EQ(s.IntLine(0), 3);
+    EXPECT_EQ(s.IntLine(1), 4);
+    for (int i = 2; i < 12; ++i) {
+        EXPECT_EQ(s.Line(i), "") << "line " << i;
+        EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
+    }
+    EXPECT_EQ(s.IntLine(12), 0) << "no design default beyond line 11";
+    EXPECT_EQ(s.IntLine(-1), 0);
+}
+
+struct TLoadFailure {
+    const char* Name;
+    std::function<void()> Prepare;
+};
+
+TEST_F(SettingsFile, LoadFailureKeepsTheLines) {
+    const TLoadFailure cases[] = {
+        {"no file", [] {}},
+        {"a directory of that name", [] { fs::create_directory(TSettings::FileName); }},
+        {"a FIFO of that name: refused without waiting for a writer",
+         [] { ASSERT_EQ(::mkfifo(TSettings::FileName, 0600), 0); }},
+        // Reading /proc/self/mem at offset 0 fails with EIO, also for root, whom no file
+        // permission stops: a regular file that cannot be read.
+        {"a file whose reading fails",
+         [] { fs::create_symlink("/proc/self/mem", TSettings::FileName); }},
+        {"one byte over the size limit",
+         [] { WriteFile(TSettings::FileName, std::string(TSettings::MaxFileSize + 1, '1')); }},
+        {"a dangling link", [] { fs::create_symlink("nowhere", TSettings::FileName); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(TSettings::FileName);
+        c.Prepare();
+        TSettings s;
+        s.SetLine(0, "77");
+        EXPECT_FALSE(s.Load());
+        EXPECT_EQ(s.Line(0), "77");
+        EXPECT_EQ(s.Count(), 12);
+        EXPECT_EQ(s.Line(11), "0");
+    }
+}
+
+TEST_F(SettingsFile, FileAtTheSizeLimitLoads) {
+    std::string data(TSettings::MaxFileSize, '\n');
+    data.replace(0, 4, "-5\r\n");
+    WriteFile(TSettings::FileName, data);
+    TSettings s;
+    ASSERT_TRUE(s.Load());
+    EXPECT_EQ(s.IntLine(0), -5);
+    EXPECT_EQ(s.Count(), static_cast<int>(TSettings::MaxFileSize) - 3);
+}
+
+TEST_F(SettingsFile, FileWithoutNewlinesLoadsAsOneLine) {
+    std::string data;
+    for (std::size_t i = 0; i < 100000; ++i)
+        data += static_cast<char>(i % 256 == '\r' || i % 256 == '\n' ? 'x' : i % 256);
+    WriteFile(TSettings::FileName, data);
+    TSettings s;
+    ASSERT_TRUE(s.Load());
+    EXPECT_EQ(s.Count(), 1);
+    EXPECT_EQ(s.Line(0), data);
+    EXPECT_EQ(s.IntLine(0), 59);
+}
+
+// Runs Breakage and then a save in a child process, so that dropped privileges or a
+// lowered file-size limit end with it. The exit status tells how the save went.
+int SaveInChild(const std::function<bool()>& Breakage) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!Breakage())
+            ::_exit(3);
+        TSettings s;
+        s.SetLine(0, "1");
+        s.SetLine(12, std::string(100000, 'z'));
+        ::_exit(s.Save() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+struct TSaveFailure {
+    const char* Name;
+    std::function<void(const fs::path&)> PrepareFolder;  // in the test process
+    std::function<bool()> Breakage;                      // in the saving process
+};
+
+TEST_F(SettingsFile, SaveFailureLeavesTheOldFile) {
+    const TSaveFailure cases[] = {
+        // Root writes into any directory whatever its mode, so the saving process gives up
+        // root for the unprivileged "nobody" before it tries; as another user the mode
+        // alone stops it.
+        {"directory not writable by the user",
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec);
+         },
+         [] {
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                 return false;
+             return ::access(".", W_OK) != 0;
+         }},
+        // A file-size limit stops the write of the temporary half way, as a full disk
+        // does, whoever the user is.
+        {"the disk fills while writing",
+         [](const fs::path&) {},
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             const rlimit limit{4096, 4096};
+             return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         }},
+    };
+    const std::string old = "old\r\ncontents\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add);
+        WriteFile(TSettings::FileName, old);
+        fs::permissions(TSettings::FileName, fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+        // The saving process must still reach the folder after giving up root.
+        fs::permissions(Folder, fs::perms::group_exec | fs::perms::others_exec |
+                                    fs::perms::group_read | fs::perms::others_read,
+                        fs::perm_options::add);
+        c.PrepareFolder(Folder);
+        const int result = SaveInChild(c.Breakage);
+        ASSERT_NE(result, 3) << "the failure could not be set up";
+        EXPECT_EQ(result, 0) << "Save must report failure (1: it reported success)";
+        EXPECT_EQ(ReadFile(TSettings::FileName), old);
+        EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
+            << "no temporary file stays behind";
+    }
+}
+
+TEST_F(SettingsFile, SaveFailsWhenTheDirectoryIsGone) {
+    // A removed current directory takes no new entries, for root as for anyone.
+    fs::remove(Folder);
+    ASSERT_FALSE(fs::exists(Folder));
+    EXPECT_FALSE(TSettings().Save());
+    EXPECT_FALSE(fs::exists(Folder));
+}
+
+TEST_F(SettingsFile, SaveReplacesTheOldFile) {
+    WriteFile(TSettings::FileName, "old\r\nfile\r\nwith\r\nmore\r\nlines\r\n");
+    TSettings s;
+    s.SetLine(5, "1");
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(ReadFile(TSettings::FileName),
+              "59\r\n-18\r\n1\r\n12\r\n0\r\n1\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
+    TSettings again;
+    ASSERT_TRUE(again.Load());
+    EXPECT_EQ(again.Line(5), "1");
+    EXPECT_EQ(again.Count(), 12);
+}
+
+}  // namespace
