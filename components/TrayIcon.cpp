@@ -49,9 +49,11 @@ xcb_atom_t InternAtom(xcb_connection_t* Connection, const char* Name) {
 // they are written again on every show.
 void WriteSkipTaskbar([[maybe_unused]] QWidget* Window) {
 #ifdef SELVANE_HAVE_XCB
+    // The offscreen platform offers the X11 interface too, without a connection.
+    if (QGuiApplication::platformName() != u"xcb") return;
     auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!X11) return;
-    xcb_connection_t* Connection = X11->connection();
+    xcb_connection_t* Connection = X11 ? X11->connection() : nullptr;
+    if (!Connection) return;
     const xcb_atom_t States[] = {InternAtom(Connection, "_NET_WM_STATE_SKIP_TASKBAR"),
                                  InternAtom(Connection, "_NET_WM_STATE_SKIP_PAGER")};
     xcb_change_property(Connection, XCB_PROP_MODE_REPLACE,

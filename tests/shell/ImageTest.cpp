@@ -1,0 +1,157 @@
+#include "Image.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TPointerStep {
+    QEvent::Type Type;
+    Qt::MouseButton Button;
+    int X, Y;
+};
+
+void Send(QWidget& W, const TPointerStep& S) {
+    const QPointF Local(S.X, S.Y);
+    const Qt::MouseButtons Held =
+        S.Type == QEvent::MouseButtonRelease || S.Type == QEvent::MouseMove ? Qt::NoButton
+                                                                          : Qt::MouseButtons(S.Button);
+    QMouseEvent E(S.Type, Local, W.mapToGlobal(Local), S.Button, Held, Qt::NoModifier);
+    QApplication::sendEvent(&W, &E);
+}
+
+const char* ButtonName(Qt::MouseButton B) {
+    return B == Qt::LeftButton ? "L" : B == Qt::RightButton ? "R" : "M";
+}
+
+struct TPointerCase {
+    const char* Name;
+    std::vector<TPointerStep> Steps;
+    std::vector<std::string> Events;
+};
+
+const std::vector<TPointerCase> PointerCases = {
+    {"left click: press, click, then release",
+     {{QEvent::MouseButtonPress, Qt::LeftButton, 5, 6},
+      {QEvent::MouseButtonRelease, Qt::LeftButton, 5, 6}},
+     {"down L 5,6", "click", "up L 5,6"}},
+    {"right click presses and releases but is no click",
+     {{QEvent::MouseButtonPress, Qt::RightButton, 3, 4},
+      {QEvent::MouseButtonRelease, Qt::RightButton, 3, 4}},
+     {"down R 3,4", "up R 3,4"}},
+    {"left press released outside the control is no click",
+     {{QEvent::MouseButtonPress, Qt::LeftButton, 5, 5},
+      {QEvent::MouseButtonRelease, Qt::LeftButton, 40, 5}},
+     {"down L 5,5", "up L 40,5"}},
+    {"a double click's second press starts no second click",
+     {{QEvent::MouseButtonPress, Qt::LeftButton, 2, 2},
+      {QEvent::MouseButtonRelease, Qt::LeftButton, 2, 2},
+      {QEvent::MouseButtonDblClick, Qt::LeftButton, 2, 2},
+      {QEvent::MouseButtonRelease, Qt::LeftButton, 2, 2}},
+     {"down L 2,2", "click", "up L 2,2", "down L 2,2", "up L 2,2"}},
+    {"movement reports the pointer in control pixels",
+     {{QEvent::MouseMove, Qt::NoButton, 7, 9}, {QEvent::MouseMove, Qt::NoButton, 19, 0}},
+     {"move 7,9", "move 19,0"}},
+};
+
+}  // namespace
+
+TEST(Image, PointerEvents) {
+    for (const auto& C : PointerCases) {
+        SCOPED_TRACE(C.Name);
+        TImage Image;
+        Image.resize(20, 20);
+        std::vector<std::string> Log;
+        auto Where = [](int X, int Y) { return std::to_string(X) + "," + std::to_string(Y); };
+        Image.OnClick = [&](QObject* Sender) {
+            EXPECT_EQ(Sender, &Image);
+            Log.push_back("click");
+        };
+        Image.OnMouseDown = [&](QObject*, Qt::MouseButton B, Qt::KeyboardModifiers, int X, int Y) {
+            Log.push_back(std::string("down ") + ButtonName(B) + " " + Where(X, Y));
+        };
+        Image.OnMouseUp = [&](QObject*, Qt::MouseButton B, Qt::KeyboardModifiers, int X, int Y) {
+            Log.push_back(std::string("up ") + ButtonName(B) + " " + Where(X, Y));
+        };
+        Image.OnMouseMove = [&](QObject*, Qt::KeyboardModifiers, int X, int Y) {
+            Log.push_back("move " + Where(X, Y));
+        };
+        for (const auto& S : C.Steps) Send(Image, S);
+        EXPECT_EQ(Log, C.Events);
+    }
+}
+
+TEST(Image, ReportsMovementWithoutAButtonHeld) {
+    // Hot areas show their hover look while the pointer merely passes over them.
+    TImage Image;
+    EXPECT_TRUE(Image.hasMouseTracking());
+}
+
+namespace {
+
+QPixmap Filled(int W, int H, QColor C) {
+    QPixmap P(W, H);
+    P.fill(C);
+    return P;
+}
+
+// The control at 0,0 20x20 over a red parent, as the window's pictures lie over its
+// background.
+QImage Render(const QPixmap& Picture, bool Stretch) {
+    QWidget Parent;
+    Parent.resize(30, 30);
+    Parent.setAutoFillBackground(true);
+    QPalette Pal = Parent.palette();
+    Pal.setColor(QPalette::Window, Qt::red);
+    Parent.setPalette(Pal);
+    auto* Image = new TImage(&Parent);
+    Image->setGeometry(0, 0, 20, 20);
+    Image->SetStretch(Stretch);
+    Image->SetPicture(Picture);
+    return Parent.grab().toImage();
+}
+
+struct TPaintCase {
+    const char* Name;
+    QPixmap Picture;
+    bool Stretch;
+    QColor AtCorner, AtMiddle, AtFarCorner;  // pixels 1,1 / 8,8 / 17,17
+};
+
+}  // namespace
+
+TEST(Image, Painting) {
+    const QColor Red(Qt::red), Blue(Qt::blue);
+    const TPaintCase Cases[] = {
+        {"empty: the background shows through", QPixmap(), false, Red, Red, Red},
+        {"empty and stretched: still transparent", QPixmap(), true, Red, Red, Red},
+        {"own size from the top left, the rest transparent", Filled(10, 10, Blue), false, Blue,
+         Blue, Red},
+        {"stretched over the whole control", Filled(10, 10, Blue), true, Blue, Blue, Blue},
+        {"a larger picture is cut at the edges", Filled(40, 40, Blue), false, Blue, Blue, Blue},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        const QImage Shot = Render(C.Picture, C.Stretch);
+        EXPECT_EQ(Shot.pixelColor(1, 1), C.AtCorner);
+        EXPECT_EQ(Shot.pixelColor(8, 8), C.AtMiddle);
+        EXPECT_EQ(Shot.pixelColor(17, 17), C.AtFarCorner);
+        EXPECT_EQ(Shot.pixelColor(25, 25), Red) << "outside the control";
+    }
+}
+
+TEST(Image, TransparentPartsOfThePictureShowTheBackground) {
+    QPixmap Half(20, 20);
+    Half.fill(Qt::transparent);
+    QPainter(&Half).fillRect(0, 0, 10, 20, Qt::blue);
+    const QImage Shot = Render(Half, false);
+    EXPECT_EQ(Shot.pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(Shot.pixelColor(15, 5), QColor(Qt::red));
+}

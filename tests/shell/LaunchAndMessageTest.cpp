@@ -1,0 +1,137 @@
+#include "Dialogs.h"
+#include "FmxUtils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// The launched program runs on its own; its files appear a moment later.
+bool AppearsWithin(const QString& Path, int Ms) {
+    QElapsedTimer Clock;
+    Clock.start();
+    while (!QFileInfo::exists(Path)) {
+        if (Clock.elapsed() > Ms) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+const QString Touch = QStringLiteral("/usr/bin/touch");
+
+}  // namespace
+
+TEST(LaunchFile, StartsTheProgramWithItsArgumentsInItsDirectory) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    // touch creates its arguments, relative to the directory it was started in.
+    ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("\"moon phase.txt\" second"), Dir.path(), 5));
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("moon phase.txt")), 10000))
+        << "a quoted argument with a blank stays one argument";
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("second")), 10000));
+}
+
+TEST(LaunchFile, NamesLongerThan79CharactersArePassedWhole) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString LongName = Dir.filePath(QString(120, QLatin1Char('s')));
+    ASSERT_TRUE(QFile::link(Touch, LongName));
+    const QString LongArgument = QString(100, QLatin1Char('a'));
+    ASSERT_TRUE(LaunchFile(LongName, LongArgument, Dir.path(), 5));
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(LongArgument), 10000));
+}
+
+TEST(LaunchFile, AnEmptyDirectoryIsTheCurrentOne) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    const bool Started = LaunchFile(Touch, QStringLiteral("here"), QString(), 5);
+    QDir::setCurrent(Before);
+    ASSERT_TRUE(Started);
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("here")), 10000));
+}
+
+TEST(LaunchFile, ReportsAProgramThatCannotStart) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    EXPECT_FALSE(LaunchFile(Dir.filePath(QStringLiteral("no-such-program")), QString(),
+                            QString(), 5));
+    EXPECT_FALSE(LaunchFile(QString(), QString(), QString(), 5));
+    // A parameter text is not a command line for a shell: nothing runs the second part.
+    ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("first; touch injected"), Dir.path(), 5));
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("first;")), 10000));
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("injected")), 10000))
+        << "touch itself gets the words as file names";
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("first"))));
+}
+
+TEST(LaunchFile, HookRecordsInsteadOfStarting) {
+    struct TCall {
+        QString File, Parameters, Directory;
+        int Show;
+    };
+    std::vector<TCall> Calls;
+    SetLaunchFileHook([&](const QString& F, const QString& P, const QString& D, int S) {
+        Calls.push_back({F, P, D, S});
+        return Calls.size() == 1;
+    });
+    EXPECT_TRUE(LaunchFile(QStringLiteral("/opt/selvane/selvane"), QString(), QString(), 5));
+    EXPECT_FALSE(LaunchFile(Touch, QStringLiteral("x"), QStringLiteral("/tmp"), 1));
+    SetLaunchFileHook({});
+    ASSERT_EQ(Calls.size(), 2u);
+    EXPECT_EQ(Calls[0].File, QStringLiteral("/opt/selvane/selvane"));
+    EXPECT_TRUE(Calls[0].Parameters.isEmpty());
+    EXPECT_TRUE(Calls[0].Directory.isEmpty());
+    EXPECT_EQ(Calls[0].Show, 5);
+    EXPECT_EQ(Calls[1].Parameters, QStringLiteral("x"));
+    EXPECT_EQ(Calls[1].Directory, QStringLiteral("/tmp"));
+    EXPECT_EQ(Calls[1].Show, 1);
+
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("restored"), Dir.path(), 5));
+    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("restored")), 10000))
+        << "an empty hook restores the real launch";
+}
+
+TEST(ShowMessage, HookRecordsTheText) {
+    std::vector<QString> Shown;
+    SetShowMessageHook([&](const QString& Text) { Shown.push_back(Text); });
+    ShowMessage(QStringLiteral("Settings saved"));
+    ShowMessage(QStringLiteral("An error occurred during saving settings"));
+    SetShowMessageHook({});
+    EXPECT_EQ(Shown, (std::vector<QString>{QStringLiteral("Settings saved"),
+                                           QStringLiteral("An error occurred during saving settings")}));
+}
+
+TEST(ShowMessage, ShowsAModalBoxUntilClosed) {
+    QString SeenText;
+    bool SeenModal = false;
+    QTimer Closer;
+    QObject::connect(&Closer, &QTimer::timeout, [&] {
+        for (QWidget* W : QApplication::topLevelWidgets()) {
+            auto* Box = qobject_cast<QMessageBox*>(W);
+            if (!Box || !Box->isVisible()) continue;
+            SeenText = Box->text();
+            SeenModal = Box->isModal();
+            Box->accept();
+            Closer.stop();
+        }
+    });
+    Closer.start(20);
+    ShowMessage(QStringLiteral("Day error, please choose day manually"));
+    EXPECT_EQ(SeenText, QStringLiteral("Day error, please choose day manually"));
+    EXPECT_TRUE(SeenModal);
+}
