@@ -355,6 +355,16 @@ TEST_F(SettingsFile, SaveFailsWhenTheDirectoryIsGone) {
     EXPECT_FALSE(fs::exists(Folder));
 }
 
+TEST_F(SettingsFile, SaveFailsWhenTheNameIsTakenByADirectory) {
+    // The temporary file is written in full; only the rename over the name fails.
+    fs::create_directory(TSettings::FileName);
+    WriteFile(fs::path(TSettings::FileName) / "inside", "x");
+    EXPECT_FALSE(TSettings().Save());
+    EXPECT_EQ(ReadFile(fs::path(TSettings::FileName) / "inside"), "x");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
+        << "no temporary file stays behind";
+}
+
 TEST_F(SettingsFile, SaveReplacesTheOldFile) {
     WriteFile(TSettings::FileName, "old\r\nfile\r\nwith\r\nmore\r\nlines\r\n");
     TSettings s;
