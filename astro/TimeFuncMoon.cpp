@@ -126,8 +126,8 @@ long double LunarPhaseAngle(TDateTime D) {
     SunPosition(S, D);
     MoonPosition(Mo, D);
     // Meeus (1991) eqs. 46.2 and 46.3 (radians)
-    const long double Psi =
-        MyMath::ArcCos(CosD(Mo.EclipticLatitude) * CosD(Mo.EclipticLongitude - S.EclipticLongitude));
+    const long double Psi = MyMath::ArcCos(CosD(Mo.EclipticLatitude) *
+                                           CosD(Mo.EclipticLongitude - S.EclipticLongitude));
     const long double R = S.Distance;
     const long double Delta = Mo.Distance;
     long double i = std::atan(R * std::sin(Psi) / (Delta - R * std::cos(Psi))) * (180 / Pi);

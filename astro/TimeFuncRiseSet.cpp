@@ -37,15 +37,15 @@ enum TCorrectionKind { ckTransit = 0, ckRise = 1, ckSet = 2 };
 
 // The correction of a day fraction m, Meeus (1991) ch. 14.
 long double RiseSetCorrection(const TRiseSetState& S, int Kind, long double m) {
-    const long double Alpha = Interpolate3(S.Day[0].RightAscension, S.Day[1].RightAscension,
-                                           S.Day[2].RightAscension, m);
-    const long double Delta = Interpolate3(S.Day[0].Declination, S.Day[1].Declination,
-                                           S.Day[2].Declination, m);
+    const long double Alpha =
+        Interpolate3(S.Day[0].RightAscension, S.Day[1].RightAscension, S.Day[2].RightAscension, m);
+    const long double Delta =
+        Interpolate3(S.Day[0].Declination, S.Day[1].Declination, S.Day[2].Declination, m);
     // The rate here is 360.985647, shorter than the sidereal rate of SiderealTime.
     long double H = NormalizeDegrees(S.Theta0 + 360.985647L * m - S.Longitude - Alpha);
     if (H > 180) H -= 360;
-    const long double h = ArcSinD(SinD(S.Latitude) * SinD(Delta) +
-                                  CosD(S.Latitude) * CosD(Delta) * CosD(H));
+    const long double h =
+        ArcSinD(SinD(S.Latitude) * SinD(Delta) + CosD(S.Latitude) * CosD(Delta) * CosD(H));
     switch (Kind) {
         case ckTransit:
             return -H / 360;
@@ -95,8 +95,8 @@ TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long doub
     for (int i = 0; i < 3; ++i) FillPosition(S.Day[i], Sun, D0 + (i - 1), Latitude, Longitude);
 
     const long double Delta2 = S.Day[1].Declination;
-    const long double CosH0 = (SinD(S.h0) - SinD(Latitude) * SinD(Delta2)) /
-                              (CosD(Latitude) * CosD(Delta2));
+    const long double CosH0 =
+        (SinD(S.h0) - SinD(Latitude) * SinD(Delta2)) / (CosD(Latitude) * CosD(Delta2));
     // A body that does not cross the horizon that day: rise and set start from the transit.
     const long double H0 = (CosH0 < -1 || CosH0 > 1) ? 0 : ArcCosD(CosH0);
 

@@ -31,8 +31,8 @@ void EclipticToEquatorial(TBodyPosition& P, TDateTime D) {
     long double DeltaPsi = 0;
     long double DeltaEps = 0;
     for (const auto& Term : TimeFuncTables::NutationTerms) {
-        const long double Arg = Dm * Term.D + M * Term.M + Mp * Term.Mp + F * Term.F +
-                                Omega * Term.Omega;
+        const long double Arg =
+            Dm * Term.D + M * Term.M + Mp * Term.Mp + F * Term.F + Omega * Term.Omega;
         DeltaPsi += (Term.Psi0 + Term.Psi1 * T * 0.1L) * SinD(Arg);
         DeltaEps += (Term.Eps0 + Term.Eps1 * T * 0.1L) * CosD(Arg);
     }
@@ -40,16 +40,14 @@ void EclipticToEquatorial(TBodyPosition& P, TDateTime D) {
     DeltaEps = DeltaEps * 0.0001L / 3600;
 
     // Meeus (1991) eq. 21.2: mean obliquity in arcseconds, then the true obliquity
-    const long double Eps0 =
-        84381.448L - 46.815L * T - 0.00059L * T * T + 0.001813L * T * T * T;
+    const long double Eps0 = 84381.448L - 46.815L * T - 0.00059L * T * T + 0.001813L * T * T * T;
     const long double Eps = Eps0 / 3600 + DeltaEps;
 
     P.EclipticLongitude = NormalizeDegrees(P.EclipticLongitude + DeltaPsi);
     const long double Lambda = P.EclipticLongitude;
     const long double Beta = P.EclipticLatitude;
     // Meeus (1991) eqs. 12.3 and 12.4; the right ascension keeps ArcTan2D's range
-    P.RightAscension =
-        ArcTan2D(SinD(Lambda) * CosD(Eps) - TanD(Beta) * SinD(Eps), CosD(Lambda));
+    P.RightAscension = ArcTan2D(SinD(Lambda) * CosD(Eps) - TanD(Beta) * SinD(Eps), CosD(Lambda));
     P.Declination = ArcSinD(SinD(Beta) * CosD(Eps) + CosD(Beta) * SinD(Eps) * SinD(Lambda));
 }
 
@@ -70,8 +68,8 @@ void SunPosition(TBodyPosition& P, TDateTime D) {
         125.04452L - 1934.136261L * T + 0.0020708L * T * T + T * T * T / 450000;
     // The low-accuracy apparent-place correction, a separate aberration term, and below the
     // full nutation in longitude: all three are applied.
-    P.EclipticLongitude = NormalizeDegrees(TrueLongitude - 0.00569L - 0.00478L * SinD(Omega) -
-                                           (20.4898L / 3600) / R);
+    P.EclipticLongitude =
+        NormalizeDegrees(TrueLongitude - 0.00569L - 0.00478L * SinD(Omega) - (20.4898L / 3600) / R);
     P.EclipticLatitude = 0;
     EclipticToEquatorial(P, D);
 }

@@ -11,8 +11,8 @@
 namespace TimeFunc {
 namespace {
 
-constexpr long double JD2000 = 2451544.5L;    // JD of 1 January 2000, 0h
-constexpr long double DT2000 = 36526;         // its date-time
+constexpr long double JD2000 = 2451544.5L;      // JD of 1 January 2000, 0h
+constexpr long double DT2000 = 36526;           // its date-time
 constexpr TDateTime GregorianReform = -115858;  // 15 October 1582, 0h
 constexpr long double GregorianReformJD = 2299160.5L;
 

@@ -1,9 +1,9 @@
-#include "MyMath.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+
+#include "MyMath.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ const TArcTan2Case ArcTan2Cases[] = {
 TEST(MyMath, ArcTan2KeepsItsOwnRange) {
     for (const auto& c : ArcTan2Cases) {
         SCOPED_TRACE(c.Source);
-        EXPECT_NEAR(static_cast<double>(MyMath::ArcTan2(c.Y, c.X)),
-                    static_cast<double>(c.Expected), 1e-15);
+        EXPECT_NEAR(static_cast<double>(MyMath::ArcTan2(c.Y, c.X)), static_cast<double>(c.Expected),
+                    1e-15);
     }
 }
 
@@ -63,8 +63,8 @@ TEST(MyMath, RoundHalvesToEvenTruncAndFracKeepTheSign) {
         long double x, Round, Trunc, Frac;
     };
     const TCase Cases[] = {
-        {0.5L, 0, 0, 0.5L},   {1.5L, 2, 1, 0.5L},    {2.5L, 2, 2, 0.5L},
-        {-0.5L, 0, 0, -0.5L}, {-1.5L, -2, -1, -0.5L}, {-2.5L, -2, -2, -0.5L},
+        {0.5L, 0, 0, 0.5L},   {1.5L, 2, 1, 0.5L},       {2.5L, 2, 2, 0.5L},
+        {-0.5L, 0, 0, -0.5L}, {-1.5L, -2, -1, -0.5L},   {-2.5L, -2, -2, -0.5L},
         {2.75L, 3, 2, 0.75L}, {-2.75L, -3, -2, -0.75L},
     };
     for (const auto& c : Cases) {

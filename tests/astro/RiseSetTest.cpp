@@ -146,15 +146,14 @@ TEST(RiseTransitSet, TimeOfDayOfTheRequest) {
     // The Sun does not depend on the time of day at all.
     EXPECT_EQ(CalcSunRise(Evening, Latitude, Longitude), CalcSunRise(D, Latitude, Longitude));
     EXPECT_EQ(CalcSunSet(Evening, Latitude, Longitude), CalcSunSet(D, Latitude, Longitude));
-    EXPECT_EQ(CalcSunTransit(Evening, Latitude, Longitude),
-              CalcSunTransit(D, Latitude, Longitude));
+    EXPECT_EQ(CalcSunTransit(Evening, Latitude, Longitude), CalcSunTransit(D, Latitude, Longitude));
     // For the Moon only the standard altitude changes, through the parallax at 18:00: the
     // transit (which does not use it) stays, rise and set move by well under a minute.
     EXPECT_EQ(CalcMoonTransit(Evening, Latitude, Longitude),
               CalcMoonTransit(D, Latitude, Longitude));
     for (TEventFunction Event : {CalcMoonRise, CalcMoonSet}) {
-        const double Shift = SecondsAfter(Event(D, Latitude, Longitude),
-                                          Event(Evening, Latitude, Longitude));
+        const double Shift =
+            SecondsAfter(Event(D, Latitude, Longitude), Event(Evening, Latitude, Longitude));
         EXPECT_NE(Shift, 0);
         EXPECT_LT(std::fabs(Shift), 60);
     }

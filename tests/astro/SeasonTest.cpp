@@ -55,10 +55,8 @@ TEST(SeasonStart, RangeOfTheAlgorithm) {
         const char* Source;
     };
     const TCase Cases[] = {
-        {3001, true, "one year past the end"},
-        {-1001, true, "one year before the start"},
-        {3000, false, "the last year"},
-        {-1000, false, "the first year"},
+        {3001, true, "one year past the end"}, {-1001, true, "one year before the start"},
+        {3000, false, "the last year"},        {-1000, false, "the first year"},
         {2147483647, true, "far beyond"},
     };
     for (const auto& c : Cases) {

@@ -150,7 +150,8 @@ TEST(SeasonTables, ReproduceExample27a) {
     // JDE = 2437837.39245.
     const long double Y = -0.038L;
     const auto& c = SeasonMeans[2];
-    const long double JDE0 = c.c0 + c.c1 * Y + c.c2 * Y * Y + c.c3 * Y * Y * Y + c.c4 * Y * Y * Y * Y;
+    const long double JDE0 =
+        c.c0 + c.c1 * Y + c.c2 * Y * Y + c.c3 * Y * Y * Y + c.c4 * Y * Y * Y * Y;
     EXPECT_NEAR(static_cast<double>(JDE0), 2437837.38589, 5e-6);
     const long double T = (JDE0 - 2451545) / 36525;
     const long double W = 35999.373L * T - 2.47L;

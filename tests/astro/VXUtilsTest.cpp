@@ -1,8 +1,8 @@
-#include "VXUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "VXUtils.h"
 
 using DateUtils::EncodeDate;
 using DateUtils::EncodeTime;
@@ -16,7 +16,8 @@ struct TDayCase {
     const char* Source;
 };
 const TDayCase DayOfYearCases[] = {
-    {2004, 1, 1, 23 / 24.0 + 59 / 1440.0, 1, "1 January at 23:59: the time of day never adds a day"},
+    {2004, 1, 1, 23 / 24.0 + 59 / 1440.0, 1,
+     "1 January at 23:59: the time of day never adds a day"},
     {2004, 12, 31, 0, 366, "31 December of a leap year"},
     {2008, 12, 29, 0, 364, "29 December 2008"},
     {2005, 12, 31, 0.75, 365, "31 December of a common year"},

@@ -1,0 +1,133 @@
+// How many sines and cosines each routine takes. The benchmark's "trig floor" makes the same
+// number of calls as one day's data of the calendar; these counts keep it honest. The test
+// program is linked with --wrap for sinl, cosl and sincosl (the compiler merges a sine and a
+// cosine of the same angle into one sincosl, counted here as one of each).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "TimeFunc.h"
+
+extern "C" {
+long double __real_sinl(long double);
+long double __real_cosl(long double);
+void __real_sincosl(long double, long double*, long double*);
+}
+
+namespace {
+
+struct TTrigCount {
+    long Sin = 0, Cos = 0;
+};
+TTrigCount Calls;
+
+}  // namespace
+
+extern "C" {
+long double __wrap_sinl(long double x) {
+    ++Calls.Sin;
+    return __real_sinl(x);
+}
+long double __wrap_cosl(long double x) {
+    ++Calls.Cos;
+    return __real_cosl(x);
+}
+void __wrap_sincosl(long double x, long double* s, long double* c) {
+    ++Calls.Sin;
+    ++Calls.Cos;
+    __real_sincosl(x, s, c);
+}
+}
+
+namespace {
+
+template <typename F>
+TTrigCount Count(F&& Work) {
+    Calls = {};
+    Work();
+    return Calls;
+}
+
+using namespace TimeFunc;
+const TDateTime Day = DateUtils::EncodeDate(2004, 6, 21);
+constexpr long double Lat = 59.33L, Long = -18.07L;
+
+// Everything the calendar computes for one selected day with its astronomy on: the Moon's
+// distance, the three daily minima of the illuminated fraction (24 hourly samples each), the
+// six events, the fraction at the day's 0h plus the offset, and the Sun's distance.
+void OneDaysData(TDateTime x, double Offset) {
+    volatile long double Sink = MoonDistanceKm(x);
+    for (int d = -1; d <= 1; ++d) {
+        const TDateTime D = std::trunc(x + d);
+        long double m = MoonIlluminatedFraction(D);
+        for (int i = 1; i <= 23; ++i) {
+            const long double v = MoonIlluminatedFraction(D + i / 24.0);
+            if (m > v) m = v;
+        }
+        Sink = m;
+    }
+    Sink = CalcMoonRise(x, Lat, Long) + Offset;
+    Sink = CalcMoonSet(x, Lat, Long) + Offset;
+    Sink = CalcMoonTransit(x, Lat, Long) + Offset;
+    Sink = MoonIlluminatedFraction(std::trunc(x) + Offset);
+    Sink = SunDistanceAU(x) * 149597869;
+    Sink = CalcSunRise(x, Lat, Long) + Offset;
+    Sink = CalcSunSet(x, Lat, Long) + Offset;
+    Sink = CalcSunTransit(x, Lat, Long) + Offset;
+    (void)Sink;
+}
+
+}  // namespace
+
+TEST(TrigCallCount, PerRoutine) {
+    struct TCase {
+        const char* Routine;
+        long Sin, Cos;
+        TTrigCount Counted;
+    };
+    TBodyPosition P;
+    MoonPosition(P, Day);
+    const TBodyPosition Moon = P;
+    const TCase Cases[] = {
+        {"SinD", 1, 0, Count([] { SinD(1234.5L); })},
+        {"CosD", 0, 1, Count([] { CosD(1234.5L); })},
+        {"TanD", 1, 1, Count([] { TanD(1234.5L); })},
+        // 31 nutation terms, then the equatorial place (TanD once).
+        {"EclipticToEquatorial", 31 + 6, 31 + 5, Count([&] { EclipticToEquatorial(P, Day); })},
+        {"SunPosition", 4 + 37, 1 + 36, Count([&] { SunPosition(P, Day); })},
+        // 60 distance terms, 60 + 3 longitude terms, 60 + 6 latitude terms.
+        {"MoonPosition", 129 + 37, 60 + 36, Count([&] { MoonPosition(P, Day); })},
+        {"MoonDistanceKm", 0, 60, Count([] { MoonDistanceKm(Day); })},
+        {"MoonTopocentric", 7, 8 + 60, Count([&] {
+             P = Moon;
+             MoonTopocentric(P, Day, Lat, Long, 0);
+         })},
+        {"LunarPhaseAngle", 41 + 166 + 1, 37 + 96 + 3, Count([] { LunarPhaseAngle(Day); })},
+        {"MoonIlluminatedFraction", 208, 137, Count([] { MoonIlluminatedFraction(Day); })},
+        {"SunDistanceAU", 41, 37, Count([] { SunDistanceAU(Day); })},
+        // Three days of positions (the Moon's topocentric, plus one more for the parallax at
+        // the requested moment), cos H0, then the three corrections, of which rise and set
+        // take one sine and two cosines more.
+        {"CalcSunRise", 3 * 41 + 3 + 3 * 2 + 2 * 1, 3 * 37 + 2 + 3 * 3 + 2 * 2,
+         Count([] { CalcSunRise(Day, Lat, Long); })},
+        {"CalcMoonRise", 4 * (166 + 7) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 68) + 2 + 3 * 3 + 2 * 2,
+         Count([] { CalcMoonRise(Day, Lat, Long); })},
+        {"SeasonStart", 0, 26, Count([] { SeasonStart(2004, 1); })},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.Routine);
+        EXPECT_EQ(c.Counted.Sin, c.Sin);
+        EXPECT_EQ(c.Counted.Cos, c.Cos);
+    }
+}
+
+TEST(TrigCallCount, OneDaysDataMatchesTheBenchmarksFloor) {
+    // bench/astro_bench.cpp makes the same numbers of sinl and cosl calls in its trig floor.
+    const TTrigCount Counted = Count([] { OneDaysData(Day + 0.5, 2 / 24.0); });
+    // 73 illuminated fractions, three Moon and three Sun events, the two distances.
+    EXPECT_EQ(Counted.Sin, 73 * 208 + 3 * 703 + 3 * 134 + 41);
+    EXPECT_EQ(Counted.Cos, 73 * 137 + 3 * 671 + 3 * 126 + 37 + 60);
+    EXPECT_EQ(Counted.Sin, 17736);
+    EXPECT_EQ(Counted.Cos, 12489);
+}
