@@ -142,11 +142,6 @@ void TTrayIcon::SetShowHint(bool Value) {
     UpdateIcon();
 }
 
-void TTrayIcon::SetPopupMenu(QMenu* Value) {
-    PopupMenu_ = Value;
-    if (Native_) Native_->setContextMenu(Value);
-}
-
 QString TTrayIcon::Tip() const {
     if (Hint_.isEmpty() || !ShowHint_) return QString();
     return CutTip(Hint_);
@@ -156,10 +151,10 @@ QString TTrayIcon::Tip() const {
 bool TTrayIcon::PrepareIcon() {
     if (Loading_) return false;
     if (!Native_) {
+        // The menu is deliberately not the platform icon's context menu: the platform
+        // would open it itself, before the press is reported. Without one, trays that
+        // draw menus themselves report the right press too, and the menu opens here.
         Native_ = std::make_unique<QSystemTrayIcon>();
-        // The platform's own menu makes a right press open the menu on trays that draw
-        // the menu themselves and report no right press to the program.
-        Native_->setContextMenu(PopupMenu_);
         QObject::connect(Native_.get(), &QSystemTrayIcon::activated, this,
                          [this](QSystemTrayIcon::ActivationReason R) { TrayActivated(R); });
     }
@@ -225,8 +220,7 @@ void TTrayIcon::RaiseMouse(Qt::MouseButton Button, bool Down) {
 }
 
 void TTrayIcon::PopupAtCursor() {
-    // On a right press the platform's tray may already have opened the menu there.
-    if (!PopupMenu_ || PopupMenu_->isVisible()) return;
+    if (!PopupMenu_) return;
     PopupMenu_->popup(QCursor::pos());
 }
 

@@ -44,7 +44,7 @@ public:
     void SetShowHint(bool Value);
     // Opened at the pointer on a right press, and on a left press when LeftPopup is set.
     QMenu* PopupMenu() const { return PopupMenu_; }
-    void SetPopupMenu(QMenu* Value);
+    void SetPopupMenu(QMenu* Value) { PopupMenu_ = Value; }
     bool LeftPopup() const { return LeftPopup_; }
     void SetLeftPopup(bool Value) { LeftPopup_ = Value; }
     // Read once, by Loaded().

@@ -246,21 +246,15 @@ TEST(TrayIcon, MouseActionsInOrder) {
     }
 }
 
-TEST(TrayIcon, MenuAlreadyOpenedByTheTrayIsNotOpenedAgain) {
-    // Trays that open the platform's menu themselves on a right press report the press
-    // afterwards; the menu must not open a second time.
+TEST(TrayIcon, ThePlatformIconOpensNoMenuOfItsOwn) {
+    // The menu opens through the reported press, in its place among the events; a menu
+    // handed to the platform would open before the press is reported.
     QMenu Menu;
-    Menu.addAction(QStringLiteral("Open"));
-    int Shown = 0;
-    QObject::connect(&Menu, &QMenu::aboutToShow, [&] { ++Shown; });
     TTrayIcon Tray(nullptr);
     Tray.SetPopupMenu(&Menu);
     Tray.Loaded();
-    EXPECT_EQ(Tray.NativeIcon()->contextMenu(), &Menu);
-    Menu.popup(QPoint(10, 10));
-    Tray.TrayActivated(QSystemTrayIcon::Context);
-    EXPECT_EQ(Shown, 1);
-    Menu.hide();
+    ASSERT_NE(Tray.NativeIcon(), nullptr);
+    EXPECT_EQ(Tray.NativeIcon()->contextMenu(), nullptr);
 }
 
 namespace {
