@@ -1,0 +1,282 @@
+// Painting, checked on the pixels of the control rendered under the offscreen platform.
+#include "CalendarTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+using namespace CalendarTest;
+
+namespace {
+
+std::string ColorText(QRgb c) {
+    char Buffer[24];
+    std::snprintf(Buffer, sizeof Buffer, "(%d,%d,%d)", qRed(c), qGreen(c), qBlue(c));
+    return Buffer;
+}
+
+// The calendar as the main window configures it: lime marks with gray text, framed selection,
+// no holidays, 265 x 129. Today (the fixed clock) is Tuesday 10 February 2009.
+class CalendarPaint : public ::testing::Test {
+protected:
+    TPinnedEnvironment Env;
+    QWidget Form;
+    TVXCalendar* Cal = nullptr;
+
+    void SetUp() override {
+        Form.resize(700, 300);
+        Cal = new TVXCalendar(&Form);
+        Cal->setGeometry(406, 104, 265, 129);
+        Cal->BackgroundColors().Marked = clLime;
+        Cal->TextColors().Marked = clGray;
+        Cal->SetCalendarOptions({coAutoDeleteMarks, coGridLines, coFrameSelection, coShowMarks});
+        Cal->SetSelectedDate(Date(2009, 2, 18));  // Wednesday, column 3 of row 3
+        Form.show();
+        Cal->clearFocus();
+    }
+    void SetOption(TCalendarOption Option, bool On) {
+        TCalendarOptions O = Cal->CalendarOptions();
+        if (On) O.Include(Option);
+        else O.Exclude(Option);
+        Cal->SetCalendarOptions(O);
+    }
+    QImage Render() {
+        QImage Image(Cal->size(), QImage::Format_ARGB32_Premultiplied);
+        Image.fill(Qt::black);
+        Cal->render(&Image);
+        return Image.convertToFormat(QImage::Format_RGB32);
+    }
+    QRgb Role(QPalette::ColorRole R) const { return Cal->palette().color(R).rgb(); }
+
+    // Pixel of a cell at an offset from its top-left corner.
+    static QRgb PixelAt(const QImage& Image, const TRect& R, int Dx, int Dy) {
+        return Image.pixel(R.Left + Dx, R.Top + Dy) | 0xFF000000u;
+    }
+    // The pixels of a cell that differ from its corner background, and the one farthest from it.
+    struct TInk {
+        int Pixels = 0;
+        QRgb Strongest = 0;
+    };
+    static TInk InkOf(const QImage& Image, const TRect& R, QRgb Background) {
+        TInk Result;
+        int Best = -1;
+        for (int y = R.Top + 2; y < R.Bottom - 2; ++y)
+            for (int x = R.Left + 2; x < R.Right - 2; ++x) {
+                const QRgb p = Image.pixel(x, y);
+                const int Distance = std::abs(qRed(p) - qRed(Background)) + std::abs(qGreen(p) - qGreen(Background)) +
+                                     std::abs(qBlue(p) - qBlue(Background));
+                if (Distance > 0) ++Result.Pixels;
+                if (Distance > Best) {
+                    Best = Distance;
+                    Result.Strongest = p;
+                }
+            }
+        return Result;
+    }
+    // Within 60 per channel of the text colour: the core of an antialiased glyph.
+    static bool Near(QRgb p, QRgb Expected, int Tolerance = 60) {
+        return std::abs(qRed(p) - qRed(Expected)) <= Tolerance && std::abs(qGreen(p) - qGreen(Expected)) <= Tolerance &&
+               std::abs(qBlue(p) - qBlue(Expected)) <= Tolerance;
+    }
+};
+
+}  // namespace
+
+TEST_F(CalendarPaint, MarkedDaysAreFilledWithTheMarkColour) {
+    Cal->SetMarked(20, true);  // Friday, column 5 of row 3
+    Cal->SetMarked(22, true);  // Sunday, column 0 of row 4: marks beat the weekend colours
+    QImage Image = Render();
+    const QRgb Lime = qRgb(0, 255, 0);
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 1, 1), Lime);
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 30, 14), Lime);
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(0, 4), 1, 1), Lime);
+    const TInk Ink = InkOf(Image, Cal->CellRect(5, 3), Lime);
+    EXPECT_TRUE(Near(Ink.Strongest, qRgb(128, 128, 128))) << ColorText(Ink.Strongest);  // gray text
+    // An unmarked day keeps the standard background.
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(4, 3), 1, 1), Role(QPalette::Base));
+
+    // Without coShowMarks the marks are not drawn.
+    SetOption(coShowMarks, false);
+    Image = Render();
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 1, 1), Role(QPalette::Base));
+}
+
+TEST_F(CalendarPaint, SelectedDayHasATwoPixelFrame) {
+    struct TCase {
+        const char* Name;
+        TDateTime Selected;
+        int Col, Row;
+        bool Marked;
+    };
+    const TCase Cases[] = {
+        {"a weekday", Date(2009, 2, 18), 3, 3, false},
+        {"a marked Sunday: frame around the mark colour", Date(2009, 2, 15), 0, 3, true},
+    };
+    const QRgb Highlight = Role(QPalette::Highlight);
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        Cal->SetSelectedDate(c.Selected);
+        Cal->SetMarked(static_cast<int>(c.Selected - Date(2009, 2, 1)) + 1, c.Marked);
+        ASSERT_EQ(Cal->Col(), c.Col);
+        ASSERT_EQ(Cal->Row(), c.Row);
+        const QImage Image = Render();
+        const TRect R = Cal->CellRect(c.Col, c.Row);
+        const QRgb Inside = c.Marked ? qRgb(0, 255, 0) : Role(QPalette::Base);
+        const int W = R.Width(), H = R.Height();
+        // The two outer pixel rings are the frame, on all four sides; the third ring is inside.
+        for (int Ring = 0; Ring < 3; ++Ring) {
+            SCOPED_TRACE(Ring);
+            const QRgb Expected = Ring < 2 ? Highlight : Inside;
+            EXPECT_EQ(PixelAt(Image, R, Ring, H / 2), Expected);          // left
+            EXPECT_EQ(PixelAt(Image, R, W - 1 - Ring, H / 2), Expected);  // right
+            EXPECT_EQ(PixelAt(Image, R, 4, Ring), Expected);              // top
+            EXPECT_EQ(PixelAt(Image, R, W - 5, H - 1 - Ring), Expected);  // bottom
+        }
+    }
+}
+
+TEST_F(CalendarPaint, SelectedDayIsFilledWithoutFrameSelection) {
+    SetOption(coFrameSelection, false);
+    const QImage Image = Render();
+    const TRect R = Cal->CellRect(3, 3);
+    for (int Ring : {0, 1, 2, 4}) EXPECT_EQ(PixelAt(Image, R, Ring, R.Height() / 2), Role(QPalette::Highlight)) << Ring;
+    const TInk Ink = InkOf(Image, R, Role(QPalette::Highlight));
+    EXPECT_TRUE(Near(Ink.Strongest, Role(QPalette::HighlightedText))) << ColorText(Ink.Strongest);
+}
+
+TEST_F(CalendarPaint, WeekendTextColour) {
+    struct TCase {
+        const char* Name;
+        TDayOfWeek Start;
+        bool SaturdayAsSunday;
+        int Col, Row;
+        bool Weekend;
+    };
+    const TCase Cases[] = {
+        {"Sunday first: Sunday 22nd in column 0", dowSunday, false, 0, 4, true},
+        {"Sunday first: Saturday 21st is a weekday", dowSunday, false, 6, 3, false},
+        {"Sunday first, SaturdayAsSunday: Saturday 21st", dowSunday, true, 6, 3, true},
+        {"Sunday first: header of the Sunday column", dowSunday, false, 0, 0, true},
+        {"Sunday first: header of Monday", dowSunday, false, 1, 0, false},
+        {"Monday first: Sunday 22nd in the last column", dowMonday, false, 6, 3, true},
+        {"Monday first: Monday 23rd", dowMonday, false, 0, 4, false},
+    };
+    const QRgb Maroon = qRgb(128, 0, 0);
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        Cal->SetStartOfWeek(c.Start);
+        Cal->SetSaturdayAsSunday(c.SaturdayAsSunday);
+        const QImage Image = Render();
+        const TRect R = Cal->CellRect(c.Col, c.Row);
+        const QRgb Background = PixelAt(Image, R, 4, 2);
+        const TInk Ink = InkOf(Image, R, Background);
+        ASSERT_GT(Ink.Pixels, 10);
+        const QRgb Plain = c.Row == 0 ? Role(QPalette::ButtonText) : Role(QPalette::Text);
+        EXPECT_TRUE(Near(Ink.Strongest, c.Weekend ? Maroon : Plain)) << ColorText(Ink.Strongest);
+        if (c.Row > 0) {
+            EXPECT_EQ(Background, Role(QPalette::Base));
+        }
+    }
+}
+
+TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
+    // The cell of the 10th (column 2 of row 2) drawn as today and as an ordinary day.
+    const TRect R = Cal->CellRect(2, 2);
+    const QImage AsToday = Render();
+    DateUtils::SetClock([] { return At(2009, 3, 1, 9, 0); });
+    const QImage AsOrdinary = Render();
+    const TInk Today = InkOf(AsToday, R, Role(QPalette::Base));
+    const TInk Ordinary = InkOf(AsOrdinary, R, Role(QPalette::Base));
+    EXPECT_TRUE(Near(Today.Strongest, qRgb(0, 0, 255))) << ColorText(Today.Strongest);
+    EXPECT_TRUE(Near(Ordinary.Strongest, Role(QPalette::Text))) << ColorText(Ordinary.Strongest);
+    // Bold strokes cover clearly more pixels than the regular ones.
+    EXPECT_GT(Today.Pixels, Ordinary.Pixels * 11 / 10) << Today.Pixels << " vs " << Ordinary.Pixels;
+    EXPECT_EQ(PixelAt(AsToday, R, 1, 1), Role(QPalette::Base));  // today's background is the window's
+
+    // A public holiday is bold as well, in red on the holiday background.
+    SetOption(coCalcHolidays, true);
+    Cal->SetGermanState(gsBayern);
+    Cal->SetSelectedDate(Date(2009, 4, 20));
+    const TRect Easter = Cal->CellRect(0, 3);  // Easter Sunday 12 April 2009
+    ASSERT_EQ(Cal->CellText(0, 3), "12");
+    const QImage Holiday = Render();
+    EXPECT_EQ(Cal->HolidayCodes()[12], 8);
+    const TInk HolidayInk = InkOf(Holiday, Easter, Role(QPalette::Base));
+    EXPECT_TRUE(Near(HolidayInk.Strongest, qRgb(255, 0, 0))) << ColorText(HolidayInk.Strongest);
+    // An observance (Palm Sunday, the 5th) changes nothing: the weekend colour of a Sunday.
+    EXPECT_EQ(Cal->HolidayCodes()[5], -8);
+    const TInk Observance = InkOf(Holiday, Cal->CellRect(0, 2), Role(QPalette::Base));
+    EXPECT_TRUE(Near(Observance.Strongest, qRgb(128, 0, 0))) << ColorText(Observance.Strongest);
+}
+
+TEST_F(CalendarPaint, ButtonStyle) {
+    Cal->SetDrawStyle(cdsButtons);
+    const QImage Image = Render();
+    // Reference faces drawn by the same style on the window background.
+    const auto Face = [&](const TRect& R, bool Pressed) {
+        QImage Ref(Cal->size(), QImage::Format_ARGB32_Premultiplied);
+        Ref.fill(Cal->palette().color(QPalette::Base));
+        QPainter P(&Ref);
+        QStyleOptionButton Option;
+        Option.initFrom(Cal);
+        Option.rect = QRect(R.Left, R.Top, R.Width(), R.Height() + 1);
+        Option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        Option.state |= Pressed ? QStyle::State_Sunken : QStyle::State_Raised;
+        Cal->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &Option, &P, Cal);
+        P.end();
+        return Ref.convertToFormat(QImage::Format_RGB32);
+    };
+    // Compares the three outer pixel columns on either side of a cell, where no text is drawn.
+    const auto SameEdges = [&](const QImage& Ref, const TRect& R) {
+        int Differences = 0;
+        for (int y = R.Top; y < R.Bottom; ++y)
+            for (int x = R.Left; x < R.Right; ++x) {
+                if (x >= R.Left + 3 && x < R.Right - 3) continue;
+                if (Image.pixel(x, y) != Ref.pixel(x, y)) ++Differences;
+            }
+        return Differences;
+    };
+    struct TCase {
+        const char* Name;
+        int Col, Row;
+    };
+    const TCase Raised[] = {
+        {"a day", 5, 3}, {"an empty cell", 6, 5}, {"a header", 5, 0}, {"today", 2, 2}, {"a Sunday", 0, 4},
+    };
+    for (const TCase& c : Raised) {
+        SCOPED_TRACE(c.Name);
+        const TRect R = Cal->CellRect(c.Col, c.Row);
+        EXPECT_EQ(SameEdges(Face(R, false), R), 0);
+        EXPECT_GT(SameEdges(Face(R, true), R), 0);  // the pressed face does look different
+    }
+    // The current day: a pressed face with an inner outline in the selection colour around the
+    // button colour.
+    const TRect R = Cal->CellRect(3, 3);
+    const QImage Pressed = Face(R, true);
+    EXPECT_EQ(Image.pixel(R.Left, R.Top + R.Height() / 2), Pressed.pixel(R.Left, R.Top + R.Height() / 2));
+    EXPECT_EQ(PixelAt(Image, R, 1, R.Height() / 2), Role(QPalette::Highlight));
+    EXPECT_EQ(PixelAt(Image, R, R.Width() - 2, R.Height() / 2), Role(QPalette::Highlight));
+    EXPECT_EQ(PixelAt(Image, R, 2, R.Height() / 2), Role(QPalette::Button));
+    EXPECT_EQ(PixelAt(Image, R, 4, 3), Role(QPalette::Button));
+    // Day texts in the header text colour, Sundays in the weekend colour.
+    EXPECT_TRUE(Near(InkOf(Image, Cal->CellRect(5, 3), Role(QPalette::Button)).Strongest, Role(QPalette::ButtonText)));
+    EXPECT_TRUE(Near(InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Button)).Strongest, qRgb(128, 0, 0)));
+}
+
+TEST_F(CalendarPaint, MonoGridUsesOnlyTheGridsColours) {
+    Cal->SetDrawStyle(cdsMonoGrid);
+    Cal->SetMarked(20, true);
+    const QImage Image = Render();
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 1, 1), Role(QPalette::Base));       // no mark colour
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(3, 3), 1, 1), Role(QPalette::Highlight));  // current cell
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(0, 4), 1, 1), Role(QPalette::Base));
+    const TInk Sunday = InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Base));
+    EXPECT_TRUE(Near(Sunday.Strongest, Role(QPalette::Text))) << ColorText(Sunday.Strongest);
+}
