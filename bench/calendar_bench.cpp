@@ -1,0 +1,79 @@
+// UpdateCalendar with its astronomy on: a fresh day, the same day again, and the calls one
+// month change of the main window makes (the month write runs UpdateCalendar with offset 0,
+// the window's change handler runs it with its offset inside OnChange, and once more after).
+#include "VXCal.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// Widgets need an application object; the benchmarks never show one.
+void EnsureApplication() {
+    static int Argc = 1;
+    static char Name[] = "calendar_bench";
+    static char* Argv[] = {Name, nullptr};
+    if (QApplication::instance()) return;
+    setenv("TZ", "UTC", 1);
+    tzset();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication App(Argc, Argv);
+}
+
+constexpr double WindowTimeOffset = 2;  // a zone one hour east with summer time
+
+void PlaceObserver(TVXCalendar& Cal) {
+    Cal.SetLatitude(59.33f);
+    Cal.SetLongitude(-18.07f);
+    Cal.SetSelectedDate(DateUtils::EncodeDate(2009, 2, 10) + 0.4375);
+}
+
+// A new day on every call: the whole astronomy of the day is computed.
+void BM_UpdateCalendarNewInputs(benchmark::State& State) {
+    EnsureApplication();
+    TVXCalendar Cal;
+    PlaceObserver(Cal);
+    const TDateTime Days[2] = {DateUtils::EncodeDate(2009, 2, 11) + 0.4375, DateUtils::EncodeDate(2009, 2, 12) + 0.4375};
+    int i = 0;
+    for (auto _ : State) {
+        Cal.SetSelectedDate(Days[i]);  // stores the date and runs UpdateCalendar once
+        i ^= 1;
+        benchmark::DoNotOptimize(Cal.MoonIllumination());
+    }
+}
+BENCHMARK(BM_UpdateCalendarNewInputs)->Unit(benchmark::kMicrosecond);
+
+// The same day and place again, with the window's offset.
+void BM_UpdateCalendarSameInputs(benchmark::State& State) {
+    EnsureApplication();
+    TVXCalendar Cal;
+    PlaceObserver(Cal);
+    for (auto _ : State) {
+        Cal.UpdateCalendar(WindowTimeOffset);
+        benchmark::DoNotOptimize(Cal.MoonIllumination());
+    }
+}
+BENCHMARK(BM_UpdateCalendarSameInputs)->Unit(benchmark::kMicrosecond);
+
+// One month change as the window makes it: Month write (UpdateCalendar with 0, then OnChange
+// runs UpdateCalendar with the offset), then the window's change handler once more.
+void BM_MonthChange(benchmark::State& State) {
+    EnsureApplication();
+    TVXCalendar Cal;
+    PlaceObserver(Cal);
+    Cal.OnChange = [&Cal](QObject*) { Cal.UpdateCalendar(WindowTimeOffset); };
+    int Month = 3;
+    for (auto _ : State) {
+        Cal.SetMonth(Month);
+        Cal.UpdateCalendar(WindowTimeOffset);
+        Month = Month == 3 ? 4 : 3;
+        benchmark::DoNotOptimize(Cal.MoonIllumination());
+    }
+}
+BENCHMARK(BM_MonthChange)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
