@@ -101,6 +101,8 @@ private:
 };
 
 class TDrawGrid : public QFrame {
+    Q_OBJECT
+
 public:
     explicit TDrawGrid(QWidget* Parent = nullptr);
 

@@ -98,6 +98,8 @@ struct TCalendarColors {
 };
 
 class TVXCalendar : public TDrawGrid {
+    Q_OBJECT
+
 public:
     explicit TVXCalendar(QWidget* Parent = nullptr);
     ~TVXCalendar() override;

@@ -1,6 +1,7 @@
 // The calendar under the keyboard and the mouse, and the cell size that follows its size.
 #include "CalendarTestSupport.h"
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -167,4 +168,14 @@ TEST_F(CalendarInput, CellSizeFollowsTheControlsSize) {
         EXPECT_EQ(Cal->DefaultColWidth(), c.ColWidth);
         EXPECT_EQ(Cal->DefaultRowHeight(), c.RowHeight);
     }
+}
+
+TEST(CalendarHidden, RenderingAHiddenCalendarUsesItsSize) {
+    TPinnedEnvironment Env;
+    TVXCalendar Cal;
+    Cal.resize(265, 129);
+    QImage Image(Cal.size(), QImage::Format_ARGB32_Premultiplied);
+    Cal.render(&Image);
+    EXPECT_EQ(Cal.DefaultColWidth(), 36);
+    EXPECT_EQ(Cal.DefaultRowHeight(), 17);
 }
