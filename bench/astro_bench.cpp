@@ -72,7 +72,7 @@ BENCHMARK(BM_SeasonStart);
 // The lowest illuminated fraction over the 24 whole hours of a date's day, as the calendar
 // takes it.
 long double DailyMinPhase(TDateTime x) {
-    const TDateTime D = std::trunc(x);
+    const TDateTime D = std::floor(x);
     long double m = MoonIlluminatedFraction(D);
     for (int i = 1; i <= 23; ++i) {
         const long double v = MoonIlluminatedFraction(D + i / 24.0);
@@ -92,7 +92,7 @@ void BM_OneDaysData(benchmark::State& State) {
         benchmark::DoNotOptimize(CalcMoonRise(SelectedDate, Latitude, Longitude) + t);
         benchmark::DoNotOptimize(CalcMoonSet(SelectedDate, Latitude, Longitude) + t);
         benchmark::DoNotOptimize(CalcMoonTransit(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(MoonIlluminatedFraction(std::trunc(SelectedDate) + t));
+        benchmark::DoNotOptimize(MoonIlluminatedFraction(std::floor(SelectedDate) + t));
         benchmark::DoNotOptimize(SunDistanceAU(SelectedDate) * 149597869);
         benchmark::DoNotOptimize(CalcSunRise(SelectedDate, Latitude, Longitude) + t);
         benchmark::DoNotOptimize(CalcSunSet(SelectedDate, Latitude, Longitude) + t);

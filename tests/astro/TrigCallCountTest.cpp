@@ -59,7 +59,7 @@ constexpr long double Lat = 59.33L, Long = -18.07L;
 void OneDaysData(TDateTime x, double Offset) {
     volatile long double Sink = MoonDistanceKm(x);
     for (int d = -1; d <= 1; ++d) {
-        const TDateTime D = std::trunc(x + d);
+        const TDateTime D = std::floor(x + d);
         long double m = MoonIlluminatedFraction(D);
         for (int i = 1; i <= 23; ++i) {
             const long double v = MoonIlluminatedFraction(D + i / 24.0);
@@ -70,7 +70,7 @@ void OneDaysData(TDateTime x, double Offset) {
     Sink = CalcMoonRise(x, Lat, Long) + Offset;
     Sink = CalcMoonSet(x, Lat, Long) + Offset;
     Sink = CalcMoonTransit(x, Lat, Long) + Offset;
-    Sink = MoonIlluminatedFraction(std::trunc(x) + Offset);
+    Sink = MoonIlluminatedFraction(std::floor(x) + Offset);
     Sink = SunDistanceAU(x) * 149597869;
     Sink = CalcSunRise(x, Lat, Long) + Offset;
     Sink = CalcSunSet(x, Lat, Long) + Offset;
