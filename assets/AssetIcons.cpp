@@ -1,0 +1,18 @@
+#include "AssetIcons.h"
+
+#include <QFile>
+
+namespace SelvaneAssets {
+
+QString PicturePath(const QString& Name) { return QStringLiteral(":/assets/%1.png").arg(Name); }
+
+QIcon IconSet(const QString& Name) {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = PicturePath(QStringLiteral("%1-%2").arg(Name).arg(size));
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace SelvaneAssets

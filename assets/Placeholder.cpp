@@ -1,1 +1,0 @@
-// Until the pictures land, the assets library needs one translation unit.

@@ -1,0 +1,207 @@
+#include "MoonIcons.h"
+
+#include "PhaseTable.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// The 16-colour palette: index 0 is the transparent surround, the rest are greys. The
+// darkest steps carry the night side and its rim so the whole disk shows on light and
+// dark panels; the lit greys start well above them so a thin crescent never sinks into
+// the night side.
+constexpr std::array<int, 15> IconGreys = {0x1c, 0x28, 0x36, 0x46, 0x5e, 0x74, 0x88, 0x9a,
+                                           0xab, 0xbb, 0xca, 0xd8, 0xe5, 0xf2, 0xff};
+
+TMoonLook IconLook(double Radius) {
+    TMoonLook look;
+    look.Exposure = 2.0;
+    look.Earthshine = 0.0;
+    look.NightFloor = 0.016;
+    look.RimLevel = 0.035;
+    look.RimWidth = 1.0 / Radius;  // about one pixel
+    return look;
+}
+
+// At icon size the thinnest crescents and the narrowest shadows of the gibbous moon are
+// less than a pixel wide. The icons widen both ends of the cycle, keeping new moon, the
+// quarters and full moon where they are and the order of the phases between them.
+double IconPhaseAngle(double PhaseAngle) {
+    const bool waning = PhaseAngle > 180.0;
+    const double e = waning ? 360.0 - PhaseAngle : PhaseAngle;  // elongation 0..180
+    constexpr double p = 0.55;
+    const double widened = e <= 90.0 ? 90.0 * std::pow(e / 90.0, p)
+                                     : 180.0 - 90.0 * std::pow((180.0 - e) / 90.0, p);
+    return waning ? 360.0 - widened : widened;
+}
+
+// A partly sunlit pixel on the limb shows at least a light grey, so a one-pixel sliver
+// stands out against the night side instead of averaging into it. Pixels inside the
+// disk keep their shading, so the terminator of a gibbous moon gets no bright seam.
+void BrightenSunlitLimb(Raster::TLinearImage& Disk, double Radius, double Band) {
+    const double centre = Disk.Width / 2.0;
+    for (int y = 0; y < Disk.Height; ++y) {
+        for (int x = 0; x < Disk.Width; ++x) {
+            const int i = Disk.Index(x, y);
+            const float a = Disk.A[i];
+            const double r = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
+            if (a <= 0.f || r < Radius - Band) continue;
+            const double share = Disk.Lit[i] / a;
+            if (share < 0.12) continue;
+            const double floor = Raster::ToLinear(0.58 + 0.25 * share);
+            const auto value = static_cast<float>(std::max<double>(Disk.R[i] / a, floor) * a);
+            Disk.R[i] = Disk.G[i] = Disk.B[i] = value;
+        }
+    }
+}
+
+// A dark ring just outside the disk: it vanishes on a dark panel and outlines the lit
+// limb on a light one.
+void AddOutline(Raster::TLinearImage& Disk, double Radius, double Width, double Grey,
+                int Supersample) {
+    const double centre = Disk.Width / 2.0, outer = Radius + Width;
+    for (int y = 0; y < Disk.Height; ++y) {
+        for (int x = 0; x < Disk.Width; ++x) {
+            int inRing = 0;
+            for (int sy = 0; sy < Supersample; ++sy) {
+                for (int sx = 0; sx < Supersample; ++sx) {
+                    const double dx = x + (sx + 0.5) / Supersample - centre;
+                    const double dy = y + (sy + 0.5) / Supersample - centre;
+                    const double r = std::sqrt(dx * dx + dy * dy);
+                    if (r > Radius && r <= outer) ++inRing;
+                }
+            }
+            const auto cover = static_cast<float>(inRing) / static_cast<float>(Supersample * Supersample);
+            const int i = Disk.Index(x, y);
+            Disk.R[i] += static_cast<float>(Grey) * cover;
+            Disk.G[i] += static_cast<float>(Grey) * cover;
+            Disk.B[i] += static_cast<float>(Grey) * cover;
+            Disk.A[i] += cover;
+        }
+    }
+}
+
+Raster::TLinearImage IconDisk(const TMoonTexture& Texture, double PhaseAngle, int Size) {
+    const double outline = 1.0 + (Size - 16) / 48.0;
+    const double radius = Size / 2.0 - outline;
+    const int supersample = std::max(4, 128 / Size);
+    Raster::TLinearImage disk = RenderMoon(Texture, IconPhaseAngle(PhaseAngle), Size, radius,
+                                           IconLook(radius), supersample);
+    // From 48 pixels on the widened crescents are wide enough on their own.
+    if (Size <= 32) BrightenSunlitLimb(disk, radius, 1.5);
+    AddOutline(disk, radius, outline, Raster::ToLinear(0x20 / 255.0), supersample);
+    return disk;
+}
+
+// Binary transparency (coverage of at least one half) and the nearest grey of the palette.
+QImage SixteenColours(const Raster::TLinearImage& Disk) {
+    QImage image(Disk.Width, Disk.Height, QImage::Format_Indexed8);
+    QList<QRgb> table{qRgba(0, 0, 0, 0)};
+    for (int g : IconGreys) table.push_back(qRgb(g, g, g));
+    image.setColorTable(table);
+    for (int y = 0; y < Disk.Height; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < Disk.Width; ++x) {
+            const int i = Disk.Index(x, y);
+            if (Disk.A[i] < 0.5f) {
+                line[x] = 0;
+                continue;
+            }
+            const int grey = Raster::ToByte(Raster::ToEncoded(Disk.R[i] / Disk.A[i]));
+            int best = 0;
+            for (int k = 1; k < static_cast<int>(IconGreys.size()); ++k) {
+                if (std::abs(IconGreys[k] - grey) < std::abs(IconGreys[best] - grey)) best = k;
+            }
+            line[x] = static_cast<uchar>(best + 1);
+        }
+    }
+    return image;
+}
+
+// One icon holder's set; sizes up to PaletteSize are 16-colour pictures.
+void AddIconSet(const TMoonTexture& Texture, TResourceList& Out, const QString& Group,
+                const QString& Name, double PhaseAngle, int PaletteSize) {
+    for (int size : {16, 32, 48, 64}) {
+        const Raster::TLinearImage disk = IconDisk(Texture, PhaseAngle, size);
+        const QImage image =
+            size <= PaletteSize ? SixteenColours(disk) : Raster::ToImage(disk, false);
+        Out.Add(Group, QStringLiteral("%1-%2.png").arg(Name).arg(size), image);
+    }
+}
+
+}  // namespace
+
+void DrawTrayIcons(const TMoonTexture& Texture, TResourceList& Out) {
+    for (int k = 1; k <= 28; ++k) {
+        const auto it = std::find_if(PhasePictures.begin(), PhasePictures.end(),
+                                     [k](const TPhasePicture& p) { return p.Picture == k; });
+        AddIconSet(Texture, Out, QStringLiteral("Tray icons (16 colours at 16; 32, 48, 64)"),
+                   QStringLiteral("TrayIcon%1").arg(k), it->PhaseAngle(), 16);
+    }
+}
+
+void DrawDesignIcon(const TMoonTexture& Texture, TResourceList& Out) {
+    AddIconSet(Texture, Out, QStringLiteral("Window and Traymoon icon (16 colours at 16 and 32)"),
+               QStringLiteral("Traymoon"), DesignIconPhaseAngle, 32);
+}
+
+void DrawApplicationIcon(const TMoonTexture& Texture, TResourceList& Out) {
+    for (int size : {256, 128, 64, 48, 32, 16}) {
+        const double s = size / 256.0;
+        QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+
+        // A night-sky tile with a soft glow behind the Moon.
+        QPainterPath tile;
+        const double inset = 8 * s;
+        tile.addRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), 44 * s,
+                            44 * s);
+        QLinearGradient sky(0, 0, 0, size);
+        sky.setColorAt(0, QColor(0x1d, 0x2b, 0x4a));
+        sky.setColorAt(1, QColor(0x0a, 0x10, 0x1f));
+        painter.fillPath(tile, sky);
+        QRadialGradient glow(QPointF(size * 0.5, size * 0.5), size * 0.46);
+        glow.setColorAt(0, QColor(0x8f, 0xa8, 0xd8, 70));
+        glow.setColorAt(1, QColor(0x8f, 0xa8, 0xd8, 0));
+        painter.fillPath(tile, glow);
+        if (size >= 48) {
+            // Fixed stars, placed by hand in the corners the crescent leaves free.
+            struct TStar {
+                double X, Y, R;
+            };
+            constexpr TStar stars[] = {{196, 58, 3.2}, {214, 104, 2.0}, {180, 196, 2.4},
+                                       {206, 170, 1.6}, {62, 214, 1.6}, {152, 40, 1.4}};
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0xf0, 0xf4, 0xff, 210));
+            for (const TStar& star : stars) {
+                painter.drawEllipse(QPointF(star.X * s, star.Y * s), star.R * s, star.R * s);
+            }
+        }
+        painter.setPen(QPen(QColor(0x5b, 0x6f, 0x99), std::max(1.0, 2.0 * s)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(tile);
+
+        TMoonLook look;
+        look.Exposure = 1.25;
+        look.Earthshine = 0.0;
+        look.NightFloor = 0.012;
+        look.RimLevel = 0.03;
+        look.RimWidth = 0.05;
+        const int supersample = std::max(3, 512 / size);
+        const Raster::TLinearImage disk =
+            RenderMoon(Texture, DesignIconPhaseAngle, size, 88 * s, look, supersample);
+        painter.drawImage(0, 0, Raster::ToImage(disk, false));
+        painter.end();
+        Out.Add(QStringLiteral("Application icon (desktop entry)"),
+                QStringLiteral("AppIcon-%1.png").arg(size),
+                icon.convertToFormat(QImage::Format_ARGB32), {}, true);
+    }
+}
