@@ -1,14 +1,13 @@
 // UpdateCalendar with its astronomy on: a fresh day, the same day again, and the calls one
 // month change of the main window makes (the month write runs UpdateCalendar with offset 0,
 // the window's change handler runs it with its offset inside OnChange, and once more after).
-#include "VXCal.h"
-
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <cstdlib>
 #include <ctime>
+
+#include "VXCal.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ void BM_UpdateCalendarNewInputs(benchmark::State& State) {
     EnsureApplication();
     TVXCalendar Cal;
     PlaceObserver(Cal);
-    const TDateTime Days[2] = {DateUtils::EncodeDate(2009, 2, 11) + 0.4375, DateUtils::EncodeDate(2009, 2, 12) + 0.4375};
+    const TDateTime Days[2] = {DateUtils::EncodeDate(2009, 2, 11) + 0.4375,
+                               DateUtils::EncodeDate(2009, 2, 12) + 0.4375};
     int i = 0;
     for (auto _ : State) {
         Cal.SetSelectedDate(Days[i]);  // stores the date and runs UpdateCalendar once

@@ -6,12 +6,12 @@
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-
 #include <algorithm>
 
 // ---- TGridCanvas ---------------------------------------------------------------------------
 
-TGridCanvas::TGridCanvas(QPainter& Painter, const QFont& Font) : FPainter(Painter), FBaseFont(Font) {}
+TGridCanvas::TGridCanvas(QPainter& Painter, const QFont& Font)
+    : FPainter(Painter), FBaseFont(Font) {}
 
 void TGridCanvas::SetFont(const QFont& Font) {
     FBaseFont = Font;
@@ -32,7 +32,8 @@ void TGridCanvas::Rectangle(const TRect& R) {
     const int OuterRight = R.Right - 1 + (W - 1) / 2;
     const int OuterBottom = R.Bottom - 1 + (W - 1) / 2;
     if (OuterRight < OuterLeft || OuterBottom < OuterTop) return;
-    FPainter.fillRect(QRect(QPoint(OuterLeft, OuterTop), QPoint(OuterRight, OuterBottom)), PenColor);
+    FPainter.fillRect(QRect(QPoint(OuterLeft, OuterTop), QPoint(OuterRight, OuterBottom)),
+                      PenColor);
     const QRect Inner(QPoint(OuterLeft + W, OuterTop + W), QPoint(OuterRight - W, OuterBottom - W));
     if (!BrushClear && Inner.isValid()) FPainter.fillRect(Inner, BrushColor);
 }
@@ -178,11 +179,20 @@ void TDrawGrid::KeyDown(int& Key, Qt::KeyboardModifiers) {
     int NewCol = FCol;
     int NewRow = FRow;
     switch (Key) {
-    case Qt::Key_Left: NewCol = std::max(FCol - 1, FFixedCols); break;
-    case Qt::Key_Right: NewCol = std::min(FCol + 1, FColCount - 1); break;
-    case Qt::Key_Up: NewRow = std::max(FRow - 1, FFixedRows); break;
-    case Qt::Key_Down: NewRow = std::min(FRow + 1, FRowCount - 1); break;
-    default: return;
+        case Qt::Key_Left:
+            NewCol = std::max(FCol - 1, FFixedCols);
+            break;
+        case Qt::Key_Right:
+            NewCol = std::min(FCol + 1, FColCount - 1);
+            break;
+        case Qt::Key_Up:
+            NewRow = std::max(FRow - 1, FFixedRows);
+            break;
+        case Qt::Key_Down:
+            NewRow = std::min(FRow + 1, FRowCount - 1);
+            break;
+        default:
+            return;
     }
     Key = 0;
     if (NewCol != FCol || NewRow != FRow) FocusCell(NewCol, NewRow);
@@ -192,8 +202,8 @@ void TDrawGrid::SizeChanged(int, int) {}
 
 void TDrawGrid::keyPressEvent(QKeyEvent* Event) {
     int Key = Event->key();
-    const bool Navigation = Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up ||
-                            Key == Qt::Key_Down;
+    const bool Navigation =
+        Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Down;
     KeyDown(Key, Event->modifiers());
     if (Navigation || Key == 0)
         Event->accept();
@@ -238,10 +248,14 @@ void TDrawGrid::PaintGridLines(QPainter& Painter) {
         for (int c = 0; c < FColCount; ++c) {
             const TRect R = CellRect(c, r);
             const bool Fixed = c < FFixedCols || r < FFixedRows;
-            const bool Vert = Fixed ? FOptions.Contains(goFixedVertLine) : FOptions.Contains(goVertLine);
-            const bool Horz = Fixed ? FOptions.Contains(goFixedHorzLine) : FOptions.Contains(goHorzLine);
-            if (Vert && CG > 0) Painter.fillRect(QRect(R.Right, R.Top, CG, R.Height() + RG), LineColor);
-            if (Horz && RG > 0) Painter.fillRect(QRect(R.Left, R.Bottom, R.Width() + CG, RG), LineColor);
+            const bool Vert =
+                Fixed ? FOptions.Contains(goFixedVertLine) : FOptions.Contains(goVertLine);
+            const bool Horz =
+                Fixed ? FOptions.Contains(goFixedHorzLine) : FOptions.Contains(goHorzLine);
+            if (Vert && CG > 0)
+                Painter.fillRect(QRect(R.Right, R.Top, CG, R.Height() + RG), LineColor);
+            if (Horz && RG > 0)
+                Painter.fillRect(QRect(R.Left, R.Bottom, R.Width() + CG, RG), LineColor);
         }
 }
 

@@ -7,7 +7,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <initializer_list>

@@ -3,16 +3,15 @@
 // values of that day (day of the year, ISO week, season, sun sign, German holidays and, on
 // request, Moon and Sun data for the observer's place).
 
-#include "DrawGrid.h"
-#include "DateUtils.h"
-
 #include <QPalette>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <limits>
+
+#include "DateUtils.h"
+#include "DrawGrid.h"
 
 // A colour value: an RGB value 0x00RRGGBB, or, with the top bit set, a reference to a role of
 // the widget's palette (the system colours), resolved when painting.

@@ -5,17 +5,16 @@
 // another time offset, so the offset-free results are kept per SelectedDate, Latitude and
 // Longitude and the offset is applied on top; the values stored are the same bits a fresh
 // computation gives.
-#include "VXCal.h"
-
-#include "TimeFunc.h"
-#include "VXUtils.h"
-
 #include <bit>
 #include <cmath>
 
+#include "TimeFunc.h"
+#include "VXCal.h"
+#include "VXUtils.h"
+
 namespace {
 
-// Kilometres per astronomical unit, as the calendar has always converted.
+// Kilometres per astronomical unit.
 constexpr long double KmPerAU = 149597869;
 
 // The offset in days; exactly 0 for an offset of 0 hours.
@@ -30,7 +29,8 @@ TDateTime Shifted(TDateTime Universal, long double t) {
 
 }  // namespace
 
-std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today, long double Tomorrow) {
+std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today,
+                                      long double Tomorrow) {
     if (Yesterday > Today) return Tomorrow > Today ? 0 : 3;
     return Tomorrow >= Today ? 1 : 2;
 }
@@ -54,7 +54,8 @@ TVXCalendar::TAstroCache& TVXCalendar::AstroCacheFor(TDateTime Date) {
     const auto DateBits = std::bit_cast<std::uint64_t>(Date);
     const auto LatitudeBits = std::bit_cast<std::uint32_t>(FLatitude);
     const auto LongitudeBits = std::bit_cast<std::uint32_t>(FLongitude);
-    if (C.DateBits != DateBits || C.LatitudeBits != LatitudeBits || C.LongitudeBits != LongitudeBits) {
+    if (C.DateBits != DateBits || C.LatitudeBits != LatitudeBits ||
+        C.LongitudeBits != LongitudeBits) {
         C = TAstroCache{};
         C.DateBits = DateBits;
         C.LatitudeBits = LatitudeBits;
@@ -68,7 +69,8 @@ TVXCalendar::TAstroCache& TVXCalendar::AstroCacheFor(TDateTime Date) {
 long double TVXCalendar::IlluminationAt(TAstroCache& C, TDateTime Instant) {
     if (std::floor(Instant) == C.SampleDay)
         for (int i = 0; i < 24; ++i)
-            if (HourOfDay(C.SampleDay, i) == Instant) return C.DaySamples[static_cast<std::size_t>(i)];
+            if (HourOfDay(C.SampleDay, i) == Instant)
+                return C.DaySamples[static_cast<std::size_t>(i)];
     if (C.HasLastIllumination && C.LastIlluminationInstant == Instant) return C.LastIllumination;
     const long double Result = TimeFunc::MoonIlluminatedFraction(Instant);
     C.HasLastIllumination = true;

@@ -1,63 +1,62 @@
 // German public holidays (by federal state) and observances of a date.
-#include "VXCal.h"
-
-#include "VXUtils.h"
-
 #include <cmath>
 #include <initializer_list>
+
+#include "VXCal.h"
+#include "VXUtils.h"
 
 namespace {
 
 // Public holidays, codes 1..17.
 constexpr const char* HolidayNames[] = {
-    "Neujahr",
-    "Maifeiertag",
-    "Tag der deutschen Einheit",
-    "Allerheiligen",
-    "1. Weihnachtstag",
-    "2. Weihnachtstag",
-    "Karfreitag",
-    "Ostersonntag",
-    "Ostermontag",
-    "Christi Himmelfahrt",
-    "Pfingstsonntag",
-    "Pfingstmontag",
-    "Fronleichnam",
-    "Heilige 3 Könige",
-    "Mariä Himmelfahrt",
-    "Reformationstag",
-    "Buß- und Bettag",
+    "Neujahr",                    // 1
+    "Maifeiertag",                // 2
+    "Tag der deutschen Einheit",  // 3
+    "Allerheiligen",              // 4
+    "1. Weihnachtstag",           // 5
+    "2. Weihnachtstag",           // 6
+    "Karfreitag",                 // 7
+    "Ostersonntag",               // 8
+    "Ostermontag",                // 9
+    "Christi Himmelfahrt",        // 10
+    "Pfingstsonntag",             // 11
+    "Pfingstmontag",              // 12
+    "Fronleichnam",               // 13
+    "Heilige 3 Könige",           // 14
+    "Mariä Himmelfahrt",          // 15
+    "Reformationstag",            // 16
+    "Buß- und Bettag",            // 17
 };
 static_assert(std::size(HolidayNames) == 17);
 
 // Observances and calendar days, codes -1..-26 by absolute value.
 constexpr const char* ObservanceNames[] = {
-    "Mariä Lichtmeß",
-    "Valentinstag",
-    "Weiberfastnacht",
-    "Rosenmontag",
-    "Fastnacht",
-    "Aschermittwoch",
-    "Mariä Verkündigung",
-    "Palmsonntag",
-    "Gründonnerstag",
-    "Muttertag",
-    "Peter und Paul",
-    "Mariä Geburt",
-    "Erntedankfest",
-    "Mariä Empfängnis",
-    "Silvester",
-    "1. Advent",
-    "2. Advent",
-    "3. Advent",
-    "4. Advent",
-    "Heiligabend",
-    "Frühlingsanfang",
-    "Sommmeranfang",
-    "Herbstanfang",
-    "Winteranfang",
-    "Totensonntag",
-    "Volkstrauertag",
+    "Mariä Lichtmeß",      // -1
+    "Valentinstag",        // -2
+    "Weiberfastnacht",     // -3
+    "Rosenmontag",         // -4
+    "Fastnacht",           // -5
+    "Aschermittwoch",      // -6
+    "Mariä Verkündigung",  // -7
+    "Palmsonntag",         // -8
+    "Gründonnerstag",      // -9
+    "Muttertag",           // -10
+    "Peter und Paul",      // -11
+    "Mariä Geburt",        // -12
+    "Erntedankfest",       // -13
+    "Mariä Empfängnis",    // -14
+    "Silvester",           // -15
+    "1. Advent",           // -16
+    "2. Advent",           // -17
+    "3. Advent",           // -18
+    "4. Advent",           // -19
+    "Heiligabend",         // -20
+    "Frühlingsanfang",     // -21
+    "Sommmeranfang",       // -22
+    "Herbstanfang",        // -23
+    "Winteranfang",        // -24
+    "Totensonntag",        // -25
+    "Volkstrauertag",      // -26
 };
 static_assert(std::size(ObservanceNames) == 26);
 

@@ -1,12 +1,11 @@
 // The calendar's data model: construction defaults, the property writes with their side
 // effects, the change notifications and UpdateCalendar.
-#include "VXCal.h"
-
-#include "TimeFunc.h"
-#include "VXUtils.h"
-
 #include <cmath>
 #include <exception>
+
+#include "TimeFunc.h"
+#include "VXCal.h"
+#include "VXUtils.h"
 
 namespace {
 
@@ -106,10 +105,14 @@ int TVXCalendar::DateElement(int Index) const {
     std::uint16_t Y = 0, M = 0, D = 0;
     DateUtils::DecodeDate(FSelectedDate, Y, M, D);
     switch (Index) {
-    case 1: return Y;
-    case 2: return M;
-    case 3: return D;
-    default: return -1;
+        case 1:
+            return Y;
+        case 2:
+            return M;
+        case 3:
+            return D;
+        default:
+            return -1;
     }
 }
 
@@ -123,22 +126,23 @@ void TVXCalendar::SetDateElement(int Index, int Value) {
     bool MonthChanged = false;
     bool YearChanged = false;
     switch (Index) {
-    case 1:
-        if (Value == Y) return;
-        NewYear = Value;
-        MonthChanged = true;
-        YearChanged = true;
-        break;
-    case 2:
-        if (Value > 12 || Value == M) return;
-        NewMonth = Value;
-        MonthChanged = true;
-        break;
-    case 3:
-        if (Value > DaysInMonth() || Value == D) return;
-        NewDay = Value;
-        break;
-    default: return;
+        case 1:
+            if (Value == Y) return;
+            NewYear = Value;
+            MonthChanged = true;
+            YearChanged = true;
+            break;
+        case 2:
+            if (Value > 12 || Value == M) return;
+            NewMonth = Value;
+            MonthChanged = true;
+            break;
+        case 3:
+            if (Value > DaysInMonth() || Value == D) return;
+            NewDay = Value;
+            break;
+        default:
+            return;
     }
 
     // A date that does not exist (31 February) leaves SelectedDate as it is; the rest goes on.

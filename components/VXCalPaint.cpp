@@ -1,13 +1,12 @@
 // Painting of the month grid, and the calendar's answers to the mouse, the keyboard and
 // size changes.
-#include "VXCal.h"
-
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-
 #include <cmath>
+
+#include "VXCal.h"
 
 QString TVXCalendar::CellText(int ACol, int ARow) const {
     if (ARow == 0) {
@@ -37,8 +36,12 @@ void TVXCalendar::DrawButtonFrame(QPainter& Painter, const TRect& R, bool Presse
 void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
     TGridCanvas& Cv = Canvas();
     const QPalette& Pal = palette();
-    const auto Bg = [&](TColor TCalendarColors::*Role) { return ColorToQColor(FBackgroundColors.*Role, Pal); };
-    const auto Fg = [&](TColor TCalendarColors::*Role) { return ColorToQColor(FTextColors.*Role, Pal); };
+    const auto Bg = [&](TColor TCalendarColors::*Role) {
+        return ColorToQColor(FBackgroundColors.*Role, Pal);
+    };
+    const auto Fg = [&](TColor TCalendarColors::*Role) {
+        return ColorToQColor(FTextColors.*Role, Pal);
+    };
     const auto UseRole = [&](TColor TCalendarColors::*Role) {
         Cv.FontColor = Fg(Role);
         Cv.BrushColor = Bg(Role);
@@ -99,13 +102,16 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
             if (Plain) UseRole(&TCalendarColors::Today);
         }
         if (k > 0) {
-            const std::int32_t Code = FCalendarOptions.Contains(coCalcHolidays) ? HolidayCodeFor(FGermanState, CellDate) : 0;
+            const std::int32_t Code = FCalendarOptions.Contains(coCalcHolidays)
+                                          ? HolidayCodeFor(FGermanState, CellDate)
+                                          : 0;
             FHolidayCodes[static_cast<std::size_t>(k)] = Code;
             if (Code > 0) {
                 Cv.FontBold = true;
                 if (Plain) UseRole(&TCalendarColors::Holiday);
             }
-            if (Plain && FCalendarOptions.Contains(coShowMarks) && Marked(k)) UseRole(&TCalendarColors::Marked);
+            if (Plain && FCalendarOptions.Contains(coShowMarks) && Marked(k))
+                UseRole(&TCalendarColors::Marked);
         }
 
         if (FDrawStyle != cdsButtons && ARow > 0) Cv.FillRect(R);

@@ -1,21 +1,22 @@
 // Day astro data: the Moon's trend, the six times with the offset, the season and the sun
 // sign, and the reuse of the astronomy across calls being bit-identical to computing afresh.
-#include "CalendarTestSupport.h"
-
-#include "TimeFunc.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
 
+#include "CalendarTestSupport.h"
+#include "TimeFunc.h"
+
 using namespace CalendarTest;
 
 namespace {
 
 // Bit-for-bit equality (NaN included), for the values a cache must reproduce exactly.
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 bool SameBits(long double a, long double b) {
     // x86-64 extended precision: 10 significant bytes, the rest is padding.
     return std::memcmp(&a, &b, 10) == 0;
@@ -32,7 +33,8 @@ long double MinOfDay(TDateTime x) {
     const TDateTime D = std::floor(x);
     long double m = TimeFunc::MoonIlluminatedFraction(D);
     for (int i = 1; i <= 23; ++i) {
-        const long double v = TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(D + i / 24.0L));
+        const long double v =
+            TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(D + i / 24.0L));
         if (m > v) m = v;
     }
     return m;
@@ -49,7 +51,8 @@ TFreshAstro Fresh(TDateTime x, float Latitude, float Longitude, double TimeOffse
     R.MoonRise = Plus(TimeFunc::CalcMoonRise(x, Lat, Long));
     R.MoonSet = Plus(TimeFunc::CalcMoonSet(x, Lat, Long));
     R.MoonTransit = Plus(TimeFunc::CalcMoonTransit(x, Lat, Long));
-    R.MoonIllumination = TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(std::floor(x) + t));
+    R.MoonIllumination =
+        TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(std::floor(x) + t));
     R.SunDistance = TimeFunc::SunDistanceAU(x) * 149597869;
     R.SunRise = Plus(TimeFunc::CalcSunRise(x, Lat, Long));
     R.SunSet = Plus(TimeFunc::CalcSunSet(x, Lat, Long));
@@ -132,9 +135,12 @@ TEST_F(CalendarAstro, TimeOffsetShiftsTheSixTimes) {
         int H, M, S;
     };
     const TWorked Worked[] = {
-        {"sun rise", Cal.SunRise(), 1, 30, 48},    {"sun set", Cal.SunSet(), 20, 8, 11},
-        {"sun transit", Cal.SunTransit(), 10, 49, 30}, {"moon rise", Cal.MoonRise(), 4, 32, 13},
-        {"moon set", Cal.MoonSet(), 22, 35, 23},   {"moon transit", Cal.MoonTransit(), 13, 47, 8},
+        {"sun rise", Cal.SunRise(), 1, 30, 48},
+        {"sun set", Cal.SunSet(), 20, 8, 11},
+        {"sun transit", Cal.SunTransit(), 10, 49, 30},
+        {"moon rise", Cal.MoonRise(), 4, 32, 13},
+        {"moon set", Cal.MoonSet(), 22, 35, 23},
+        {"moon transit", Cal.MoonTransit(), 13, 47, 8},
     };
     for (const TWorked& w : Worked) {
         SCOPED_TRACE(w.Name);
@@ -158,7 +164,8 @@ TEST_F(CalendarAstro, TimeOffsetShiftsTheSixTimes) {
         EXPECT_TRUE(SameBits(Cal.MoonDistance(), Base.MoonDistance));
         EXPECT_TRUE(SameBits(Cal.SunDistance(), Base.SunDistance));
         EXPECT_EQ(Cal.MoonTrend(), Base.MoonTrend);
-        EXPECT_TRUE(SameBits(Cal.MoonIllumination(), Fresh(Date(2004, 6, 21), 59.33f, -18.07f, Offset).MoonIllumination));
+        EXPECT_TRUE(SameBits(Cal.MoonIllumination(),
+                             Fresh(Date(2004, 6, 21), 59.33f, -18.07f, Offset).MoonIllumination));
         EXPECT_FALSE(SameBits(Cal.MoonIllumination(), Base.MoonIllumination));
     }
 }
@@ -202,7 +209,8 @@ TEST_F(CalendarAstro, ReuseIsBitIdenticalToAFreshComputation) {
         {"first day, UT", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 0},
         {"same day and place, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
         {"same again, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"same, -5 h (illumination on the day before)", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, -5},
+        {"same, -5 h (illumination on the day before)", At(2009, 2, 10, 10, 30), 59.33f, -18.07f,
+         -5},
         {"same, +5.5 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 5.5},
         {"same, +12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 12},
         {"same, -12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, -12},
@@ -302,18 +310,28 @@ TEST_F(CalendarAstro, ZodiacSignBoundaries) {
         const char* Source;
     };
     constexpr TCase Cases[] = {
-        {2009, 1, 1, 11, "1 January: Capricorn"},         {2009, 1, 20, 11, "20 January: Capricorn"},
-        {2009, 1, 21, 0, "21 January (day 21): Aquarius"}, {2009, 2, 18, 0, "18 February: Aquarius"},
-        {2009, 2, 19, 1, "19 February (day 50): Pisces"},  {2009, 3, 21, 2, "21 March (day 80): Aries"},
-        {2009, 4, 22, 3, "22 April (day 112): Taurus"},    {2009, 5, 22, 4, "22 May (day 142): Gemini"},
-        {2009, 6, 22, 5, "22 June (day 173): Cancer"},     {2009, 7, 23, 6, "23 July (day 204): Leo"},
-        {2009, 8, 24, 7, "24 August (day 236): Virgo"},    {2009, 9, 24, 8, "24 September (day 267): Libra"},
-        {2009, 10, 24, 9, "24 October (day 297): Scorpio"}, {2009, 11, 23, 10, "23 November (day 327)"},
-        {2009, 12, 20, 10, "20 December (day 354): Sagittarius"}, {2009, 12, 21, 11, "21 December (day 355)"},
+        {2009, 1, 1, 11, "1 January: Capricorn"},
+        {2009, 1, 20, 11, "20 January: Capricorn"},
+        {2009, 1, 21, 0, "21 January (day 21): Aquarius"},
+        {2009, 2, 18, 0, "18 February: Aquarius"},
+        {2009, 2, 19, 1, "19 February (day 50): Pisces"},
+        {2009, 3, 21, 2, "21 March (day 80): Aries"},
+        {2009, 4, 22, 3, "22 April (day 112): Taurus"},
+        {2009, 5, 22, 4, "22 May (day 142): Gemini"},
+        {2009, 6, 22, 5, "22 June (day 173): Cancer"},
+        {2009, 7, 23, 6, "23 July (day 204): Leo"},
+        {2009, 8, 24, 7, "24 August (day 236): Virgo"},
+        {2009, 9, 24, 8, "24 September (day 267): Libra"},
+        {2009, 10, 24, 9, "24 October (day 297): Scorpio"},
+        {2009, 11, 23, 10, "23 November (day 327)"},
+        {2009, 12, 20, 10, "20 December (day 354): Sagittarius"},
+        {2009, 12, 21, 11, "21 December (day 355)"},
         {2009, 12, 31, 11, "31 December: Capricorn"},
-        {2008, 12, 20, 11, "leap year: 20 December is day 355"}, {2008, 12, 21, 11, "leap year: day 356"},
+        {2008, 12, 20, 11, "leap year: 20 December is day 355"},
+        {2008, 12, 21, 11, "leap year: day 356"},
         {2008, 3, 20, 2, "leap year: 20 March is day 80"},
-        {2008, 2, 18, 0, "leap year: 18 February is day 49"}, {2008, 2, 19, 1, "leap year: 19 February is day 50"},
+        {2008, 2, 18, 0, "leap year: 18 February is day 49"},
+        {2008, 2, 19, 1, "leap year: 19 February is day 50"},
     };
     TCalendarOptions O = Cal.CalendarOptions();
     O.Exclude(coCalcAstroData);

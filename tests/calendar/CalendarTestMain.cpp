@@ -1,9 +1,9 @@
 // The calendar tests need a QApplication (widgets, fonts, the style) on the offscreen platform.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QFont>
 #include <QStyleFactory>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,7 +1,6 @@
 #include "CalendarTestSupport.h"
 
 #include <QLocale>
-
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,11 +17,21 @@ TPinnedEnvironment::TPinnedEnvironment() {
 TPinnedEnvironment::~TPinnedEnvironment() { DateUtils::SetClock({}); }
 
 TEventRecorder::TEventRecorder(TVXCalendar& Calendar) : FCalendar(Calendar) {
-    FCalendar.OnBeforeChange = [this](QObject* Sender) { if (Sender == &FCalendar) Add("B"); };
-    FCalendar.OnChange = [this](QObject* Sender) { if (Sender == &FCalendar) Add("C"); };
-    FCalendar.OnMonthChange = [this](QObject* Sender) { if (Sender == &FCalendar) Add("M"); };
-    FCalendar.OnYearChange = [this](QObject* Sender) { if (Sender == &FCalendar) Add("Y"); };
-    FCalendar.OnClick = [this](QObject* Sender) { if (Sender == &FCalendar) Add("K"); };
+    FCalendar.OnBeforeChange = [this](QObject* Sender) {
+        if (Sender == &FCalendar) Add("B");
+    };
+    FCalendar.OnChange = [this](QObject* Sender) {
+        if (Sender == &FCalendar) Add("C");
+    };
+    FCalendar.OnMonthChange = [this](QObject* Sender) {
+        if (Sender == &FCalendar) Add("M");
+    };
+    FCalendar.OnYearChange = [this](QObject* Sender) {
+        if (Sender == &FCalendar) Add("Y");
+    };
+    FCalendar.OnClick = [this](QObject* Sender) {
+        if (Sender == &FCalendar) Add("K");
+    };
 }
 
 void TEventRecorder::Add(const char* Name) {

@@ -1,10 +1,10 @@
 #pragma once
 // Shared pieces of the calendar tests: a fixed clock, the event recorder and date helpers.
 
+#include <string>
+
 #include "DateUtils.h"
 #include "VXCal.h"
-
-#include <string>
 
 namespace CalendarTest {
 

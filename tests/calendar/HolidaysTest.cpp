@@ -1,7 +1,7 @@
 // Holidays and observances: the codes per state, the names, the order of the rules, Easter.
-#include "CalendarTestSupport.h"
-
 #include <gtest/gtest.h>
+
+#include "CalendarTestSupport.h"
 
 using namespace CalendarTest;
 
@@ -29,7 +29,8 @@ struct THolidayCase {
     const char* Source;
 };
 
-void CheckYear(TVXCalendar& Cal, int Year, TGermanState State, const THolidayCase* Begin, const THolidayCase* End) {
+void CheckYear(TVXCalendar& Cal, int Year, TGermanState State, const THolidayCase* Begin,
+               const THolidayCase* End) {
     for (const THolidayCase* c = Begin; c != End; ++c) {
         SCOPED_TRACE(c->Source);
         const TDateTime D = Date(Year, c->Month, c->Day);
@@ -157,8 +158,9 @@ TEST_F(CalendarHolidays, NamesOfTheSelectedDay) {
     for (auto& Table : Tables)
         for (const THolidayCase* c = Table[0]; c != Table[1]; ++c) {
             // Sachsen has its own rows for the days the state lists decide.
-            const bool StateDecides = Table[0] == std::begin(Holidays2009None) &&
-                                      ((c->Month == 10 && c->Day == 31) || (c->Month == 11 && c->Day == 18));
+            const bool StateDecides =
+                Table[0] == std::begin(Holidays2009None) &&
+                ((c->Month == 10 && c->Day == 31) || (c->Month == 11 && c->Day == 18));
             if (StateDecides) continue;
             SCOPED_TRACE(c->Source);
             Cal.SetSelectedDate(Date(2009, c->Month, c->Day));
@@ -192,8 +194,10 @@ TEST_F(CalendarHolidays, LaterRulesWin) {
         {2008, 5, 11, gsNone, 11, "2008: 11 May is Pfingstsonntag"},
         {2018, 3, 25, gsNone, -8, "2018: Palm Sunday on 25 March beats Mariä Verkündigung"},
         {2035, 3, 25, gsNone, 8, "2035: Easter Sunday on 25 March"},
-        {2008, 12, 21, gsNone, -19, "2008: the fourth Advent beats the winter start (21 December 12:04 UT)"},
-        {2008, 3, 20, gsNone, -9, "2008: Maundy Thursday beats the spring start (20 March 05:48 UT)"},
+        {2008, 12, 21, gsNone, -19,
+         "2008: the fourth Advent beats the winter start (21 December 12:04 UT)"},
+        {2008, 3, 20, gsNone, -9,
+         "2008: Maundy Thursday beats the spring start (20 March 05:48 UT)"},
         {2010, 3, 20, gsNone, -21, "2010: spring starts 20 March 17:32 UT"},
         {2008, 3, 21, gsNone, 7, "2008: Good Friday on 21 March"},
         {2006, 12, 24, gsNone, -20, "2006: Heiligabend on a Sunday beats the fourth Advent"},

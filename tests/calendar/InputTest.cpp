@@ -1,13 +1,12 @@
 // The calendar under the keyboard and the mouse, and the cell size that follows its size.
-#include "CalendarTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QTest>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include "CalendarTestSupport.h"
 
 using namespace CalendarTest;
 
@@ -30,13 +29,16 @@ protected:
     }
     void SetReadOnly(bool On) {
         TCalendarOptions O = Cal->CalendarOptions();
-        if (On) O.Include(coReadOnly);
-        else O.Exclude(coReadOnly);
+        if (On)
+            O.Include(coReadOnly);
+        else
+            O.Exclude(coReadOnly);
         Cal->SetCalendarOptions(O);
     }
     void Click(int ACol, int ARow) {
         const TRect R = Cal->CellRect(ACol, ARow);
-        QTest::mouseClick(Cal, Qt::LeftButton, Qt::NoModifier, QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2));
+        QTest::mouseClick(Cal, Qt::LeftButton, Qt::NoModifier,
+                          QPoint((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2));
     }
 };
 
@@ -50,13 +52,20 @@ struct TKeyCase {
 // Sunday first. February 2009 fills rows 1..4 exactly; April 2009 starts on a Wednesday and
 // ends in row 5; January 2011 starts on a Saturday and has days 30 and 31 in row 6.
 const TKeyCase KeyCases[] = {
-    {Date(2009, 3, 1), Qt::Key_Left, Date(2009, 2, 28), "Left on day 1: last day of the previous month"},
-    {Date(2009, 2, 28), Qt::Key_Right, Date(2009, 3, 1), "Right on the last day: day 1 of the next month"},
-    {Date(2009, 2, 3), Qt::Key_Up, Date(2009, 1, 31), "Up in week row 1: last day of the previous month"},
-    {Date(2011, 1, 30), Qt::Key_Down, Date(2011, 2, 1), "Down in week row 6: day 1 of the next month"},
-    {Date(2009, 4, 27), Qt::Key_Down, Date(2009, 4, 27), "Down from row 5 with no day in row 6: unchanged"},
-    {Date(2009, 2, 15), Qt::Key_Left, Date(2009, 2, 14), "Left in column 0 of row 3: column 6 of row 2"},
-    {Date(2009, 2, 14), Qt::Key_Right, Date(2009, 2, 15), "Right in column 6: first column of the next row"},
+    {Date(2009, 3, 1), Qt::Key_Left, Date(2009, 2, 28),
+     "Left on day 1: last day of the previous month"},
+    {Date(2009, 2, 28), Qt::Key_Right, Date(2009, 3, 1),
+     "Right on the last day: day 1 of the next month"},
+    {Date(2009, 2, 3), Qt::Key_Up, Date(2009, 1, 31),
+     "Up in week row 1: last day of the previous month"},
+    {Date(2011, 1, 30), Qt::Key_Down, Date(2011, 2, 1),
+     "Down in week row 6: day 1 of the next month"},
+    {Date(2009, 4, 27), Qt::Key_Down, Date(2009, 4, 27),
+     "Down from row 5 with no day in row 6: unchanged"},
+    {Date(2009, 2, 15), Qt::Key_Left, Date(2009, 2, 14),
+     "Left in column 0 of row 3: column 6 of row 2"},
+    {Date(2009, 2, 14), Qt::Key_Right, Date(2009, 2, 15),
+     "Right in column 6: first column of the next row"},
     {Date(2009, 2, 11), Qt::Key_Left, Date(2009, 2, 10), "Left inside a row: the grid moves"},
     {Date(2009, 2, 11), Qt::Key_Right, Date(2009, 2, 12), "Right inside a row: the grid moves"},
     {Date(2009, 2, 18), Qt::Key_Up, Date(2009, 2, 11), "Up from row 3: a week earlier"},
@@ -90,8 +99,10 @@ TEST_F(CalendarInput, ReadOnlyRefusesTheGridsOwnMoves) {
     const TCase Cases[] = {
         {Date(2009, 2, 11), Qt::Key_Left, Date(2009, 2, 11), "grid move refused"},
         {Date(2009, 2, 18), Qt::Key_Up, Date(2009, 2, 18), "grid move refused"},
-        {Date(2009, 3, 1), Qt::Key_Left, Date(2009, 2, 28), "the calendar's own month step still works"},
-        {Date(2009, 2, 15), Qt::Key_Left, Date(2009, 2, 14), "the calendar's own row step still works"},
+        {Date(2009, 3, 1), Qt::Key_Left, Date(2009, 2, 28),
+         "the calendar's own month step still works"},
+        {Date(2009, 2, 15), Qt::Key_Left, Date(2009, 2, 14),
+         "the calendar's own row step still works"},
         {Date(2011, 1, 30), Qt::Key_Down, Date(2011, 2, 1), "Down in row 6 still works"},
     };
     for (const TCase& c : Cases) {
@@ -130,7 +141,7 @@ TEST_F(CalendarInput, MouseClicks) {
         Rec.Take();
     };
 
-    Click(5, 3);  // 20 February
+    Click(5, 3);                                            // 20 February
     EXPECT_EQ(std::floor(SeenByClick), Date(2009, 2, 11));  // the click handler sees the old date
     EXPECT_EQ(Rec.Take(), "B C");
     EXPECT_EQ(std::floor(Cal->SelectedDate()), Date(2009, 2, 20));

@@ -1,15 +1,13 @@
 // The calendar's data model: construction, the date writes with their notifications, the
 // month change, the grid layout and the property writes.
-#include "CalendarTestSupport.h"
-
-#include "TimeFunc.h"
-
-#include <QLocale>
-
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <cmath>
 #include <memory>
+
+#include "CalendarTestSupport.h"
+#include "TimeFunc.h"
 
 using namespace CalendarTest;
 
@@ -75,8 +73,10 @@ TEST(CalendarConstruction, Defaults) {
     // 10 February 2009 is an ordinary day: every holiday code stays 0.
     for (std::int32_t Code : Cal.HolidayCodes()) EXPECT_EQ(Code, 0);
 
-    const TCalendarColors Background{clBtnFace, clWindow, clAqua, clHighlight, clWindow, clWindow, clWindow};
-    const TCalendarColors Text{clBtnText, clRed, clWindowText, clHighlightText, clWindowText, clBlue, clMaroon};
+    const TCalendarColors Background{clBtnFace, clWindow, clAqua,  clHighlight,
+                                     clWindow,  clWindow, clWindow};
+    const TCalendarColors Text{clBtnText,    clRed,  clWindowText, clHighlightText,
+                               clWindowText, clBlue, clMaroon};
     EXPECT_EQ(Cal.BackgroundColors(), Background);
     EXPECT_EQ(Cal.TextColors(), Text);
 
@@ -89,8 +89,8 @@ TEST(CalendarConstruction, Defaults) {
 }
 
 TEST(CalendarOptionSet, BitsFollowTheOrdinals) {
-    TCalendarOptions Options{coAutoDeleteMarks, coCalcAstroData, coGridLines, coFrameSelection, coShowMarks,
-                             coUseCurrentDate};
+    TCalendarOptions Options{coAutoDeleteMarks, coCalcAstroData, coGridLines,
+                             coFrameSelection,  coShowMarks,     coUseCurrentDate};
     // The main window's set: no holidays, not read-only.
     EXPECT_EQ(Options.Bits(), 0xEB);
     Options.Exclude(coUseCurrentDate);
@@ -114,23 +114,28 @@ TEST_F(CalendarModel, DateByIndexWrites) {
     };
     const TDateTime Now = FixedTimeOfDay();
     const TCase Cases[] = {
-        {"Year := the current year: only the before-change event", At(2009, 2, 12, 8, 0), wYear, 2009,
-         At(2009, 2, 12, 8, 0), "B", false},
-        {"Day := 0: nothing at all", At(2009, 2, 12, 8, 0), wDay, 0, At(2009, 2, 12, 8, 0), "", false},
-        {"Day := 32: only the before-change event", At(2009, 2, 12, 8, 0), wDay, 32, At(2009, 2, 12, 8, 0), "B",
+        {"Year := the current year: only the before-change event", At(2009, 2, 12, 8, 0), wYear,
+         2009, At(2009, 2, 12, 8, 0), "B", false},
+        {"Day := 0: nothing at all", At(2009, 2, 12, 8, 0), wDay, 0, At(2009, 2, 12, 8, 0), "",
          false},
-        {"Day := 29 in a 28-day February", At(2009, 2, 12, 8, 0), wDay, 29, At(2009, 2, 12, 8, 0), "B", false},
-        {"Day := the selected day", At(2009, 2, 12, 8, 0), wDay, 12, At(2009, 2, 12, 8, 0), "B", false},
+        {"Day := 32: only the before-change event", At(2009, 2, 12, 8, 0), wDay, 32,
+         At(2009, 2, 12, 8, 0), "B", false},
+        {"Day := 29 in a 28-day February", At(2009, 2, 12, 8, 0), wDay, 29, At(2009, 2, 12, 8, 0),
+         "B", false},
+        {"Day := the selected day", At(2009, 2, 12, 8, 0), wDay, 12, At(2009, 2, 12, 8, 0), "B",
+         false},
         {"Month := 13", At(2009, 2, 12, 8, 0), wMonth, 13, At(2009, 2, 12, 8, 0), "B", false},
-        {"Month := -1 (below 1: nothing)", At(2009, 2, 12, 8, 0), wMonth, -1, At(2009, 2, 12, 8, 0), "", false},
-        {"Day := 15: new day at the clock's time", At(2009, 2, 12, 8, 0), wDay, 15, Date(2009, 2, 15) + Now,
-         "B C", true},
+        {"Month := -1 (below 1: nothing)", At(2009, 2, 12, 8, 0), wMonth, -1, At(2009, 2, 12, 8, 0),
+         "", false},
+        {"Day := 15: new day at the clock's time", At(2009, 2, 12, 8, 0), wDay, 15,
+         Date(2009, 2, 15) + Now, "B C", true},
         {"Month := 3", At(2009, 2, 12, 8, 0), wMonth, 3, Date(2009, 3, 12) + Now, "B C M", true},
-        {"Year := 2010", At(2009, 2, 12, 8, 0), wYear, 2010, Date(2010, 2, 12) + Now, "B C M Y", true},
+        {"Year := 2010", At(2009, 2, 12, 8, 0), wYear, 2010, Date(2010, 2, 12) + Now, "B C M Y",
+         true},
         {"Month := 2 on 31 January: date stays, events run", At(2009, 1, 31, 8, 0), wMonth, 2,
          At(2009, 1, 31, 8, 0), "B C M", true},
-        {"Year := 2009 on 29 February 2008: date stays, events run", At(2008, 2, 29, 8, 0), wYear, 2009,
-         At(2008, 2, 29, 8, 0), "B C M Y", true},
+        {"Year := 2009 on 29 February 2008: date stays, events run", At(2008, 2, 29, 8, 0), wYear,
+         2009, At(2008, 2, 29, 8, 0), "B C M Y", true},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Name);
@@ -146,9 +151,15 @@ TEST_F(CalendarModel, DateByIndexWrites) {
         TEventRecorder Rec(Cal);
         const int UpdatesBefore = Cal.Updates;
         switch (c.Which) {
-        case wYear: Cal.SetYear(c.Value); break;
-        case wMonth: Cal.SetMonth(c.Value); break;
-        case wDay: Cal.SetDay(c.Value); break;
+            case wYear:
+                Cal.SetYear(c.Value);
+                break;
+            case wMonth:
+                Cal.SetMonth(c.Value);
+                break;
+            case wDay:
+                Cal.SetDay(c.Value);
+                break;
         }
         EXPECT_EQ(Rec.Take(), c.Events);
         EXPECT_EQ(Cal.SelectedDate(), c.Expected) << DateText(Cal.SelectedDate());
@@ -174,14 +185,16 @@ TEST_F(CalendarModel, SelectedDateAssignment) {
         const char* Events;
     };
     const TCase Cases[] = {
-        {"another time on the same day changes nothing", At(2009, 2, 12, 8, 0), At(2009, 2, 12, 23, 0),
-         At(2009, 2, 12, 8, 0), ""},
-        {"another day of the month", At(2009, 2, 12, 8, 0), At(2009, 2, 20, 23, 0), At(2009, 2, 20, 23, 0), "B C"},
-        {"another month", At(2009, 2, 12, 8, 0), At(2009, 5, 12, 1, 0), At(2009, 5, 12, 1, 0), "B C M"},
+        {"another time on the same day changes nothing", At(2009, 2, 12, 8, 0),
+         At(2009, 2, 12, 23, 0), At(2009, 2, 12, 8, 0), ""},
+        {"another day of the month", At(2009, 2, 12, 8, 0), At(2009, 2, 20, 23, 0),
+         At(2009, 2, 20, 23, 0), "B C"},
+        {"another month", At(2009, 2, 12, 8, 0), At(2009, 5, 12, 1, 0), At(2009, 5, 12, 1, 0),
+         "B C M"},
         {"another year, same month: no month step", At(2009, 2, 12, 8, 0), At(1999, 2, 12, 1, 0),
          At(1999, 2, 12, 1, 0), "B C Y"},
-        {"another year and month", At(2009, 2, 12, 8, 0), At(1999, 3, 12, 1, 0), At(1999, 3, 12, 1, 0),
-         "B C M Y"},
+        {"another year and month", At(2009, 2, 12, 8, 0), At(1999, 3, 12, 1, 0),
+         At(1999, 3, 12, 1, 0), "B C M Y"},
         // Before 1900 the day of an instant is its floor: 29 December 1899 18:00 and
         // 30 December 1899 06:00 are different days although both truncate to 0.
         {"across the 1899 day boundary", -0.25, 0.25, 0.25, "B C"},
@@ -213,12 +226,16 @@ TEST_F(CalendarModel, ChangeMonth) {
     const TCase Cases[] = {
         {"+1 from 31 January 2009: 28 February", At(2009, 1, 31, 8, 0), +1, Date(2009, 2, 28) + Now,
          "B B C M M"},
-        {"-1 from 31 March 2008: 29 February", At(2008, 3, 31, 8, 0), -1, Date(2008, 2, 29) + Now, "B B C M M"},
-        {"+1 from 15 December: next year", At(2009, 12, 15, 8, 0), +1, Date(2010, 1, 15) + Now, "B B C M Y M"},
-        {"-1 from 15 January: previous year", At(2010, 1, 15, 8, 0), -1, Date(2009, 12, 15) + Now, "B B C M Y M"},
-        {"+1 from 30 January: 28 February", At(2009, 1, 30, 8, 0), +1,
-         Date(2009, 2, 28) + Now, "B B C M M"},
-        {"-1 from 30 May: 30 April", At(2009, 5, 30, 8, 0), -1, Date(2009, 4, 30) + Now, "B B C M M"},
+        {"-1 from 31 March 2008: 29 February", At(2008, 3, 31, 8, 0), -1, Date(2008, 2, 29) + Now,
+         "B B C M M"},
+        {"+1 from 15 December: next year", At(2009, 12, 15, 8, 0), +1, Date(2010, 1, 15) + Now,
+         "B B C M Y M"},
+        {"-1 from 15 January: previous year", At(2010, 1, 15, 8, 0), -1, Date(2009, 12, 15) + Now,
+         "B B C M Y M"},
+        {"+1 from 30 January: 28 February", At(2009, 1, 30, 8, 0), +1, Date(2009, 2, 28) + Now,
+         "B B C M M"},
+        {"-1 from 30 May: 30 April", At(2009, 5, 30, 8, 0), -1, Date(2009, 4, 30) + Now,
+         "B B C M M"},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Name);
@@ -291,9 +308,11 @@ TEST_F(CalendarModel, GridLayout) {
     const TCase Cases[] = {
         {"February 2009 starts on a Sunday: day 1", Date(2009, 2, 1), dowSunday, 1, 1, 0, 1},
         {"February 2009, Sunday first: day 28", Date(2009, 2, 28), dowSunday, 1, 28, 6, 4},
-        {"February 2009, Monday first: day 1 in the last column", Date(2009, 2, 1), dowMonday, -5, 1, 6, 1},
+        {"February 2009, Monday first: day 1 in the last column", Date(2009, 2, 1), dowMonday, -5,
+         1, 6, 1},
         {"February 2009, Monday first: day 28", Date(2009, 2, 28), dowMonday, -5, 28, 5, 5},
-        {"January 2011 starts on Saturday: day 31 in row 6", Date(2011, 1, 31), dowSunday, -5, 31, 1, 6},
+        {"January 2011 starts on Saturday: day 31 in row 6", Date(2011, 1, 31), dowSunday, -5, 31,
+         1, 6},
         {"March 2009, Wednesday first", Date(2009, 3, 11), dowWednesday, -3, 11, 0, 3},
     };
     for (const TCase& c : Cases) {
@@ -344,7 +363,9 @@ TEST_F(CalendarModel, PropertyWritesCompareBeforeTheyRecompute) {
         {"DrawStyle only redraws", [](TVXCalendar& C) { C.SetDrawStyle(cdsMonoGrid); }, 0},
         {"colours only redraw", [](TVXCalendar& C) { C.SetTextColors(C.TextColors()); }, 0},
         {"same options", [](TVXCalendar& C) { C.SetCalendarOptions(C.CalendarOptions()); }, 0},
-        {"new options", [](TVXCalendar& C) { C.SetCalendarOptions(Without(C.CalendarOptions(), coShowMarks)); }, 1},
+        {"new options",
+         [](TVXCalendar& C) { C.SetCalendarOptions(Without(C.CalendarOptions(), coShowMarks)); },
+         1},
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Name);

@@ -1,16 +1,15 @@
 // Painting, checked on the pixels of the control rendered under the offscreen platform.
-#include "CalendarTestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <cstdio>
 #include <string>
+
+#include "CalendarTestSupport.h"
 
 using namespace CalendarTest;
 
@@ -43,8 +42,10 @@ protected:
     }
     void SetOption(TCalendarOption Option, bool On) {
         TCalendarOptions O = Cal->CalendarOptions();
-        if (On) O.Include(Option);
-        else O.Exclude(Option);
+        if (On)
+            O.Include(Option);
+        else
+            O.Exclude(Option);
         Cal->SetCalendarOptions(O);
     }
     QImage Render() {
@@ -70,7 +71,8 @@ protected:
         for (int y = R.Top + 2; y < R.Bottom - 2; ++y)
             for (int x = R.Left + 2; x < R.Right - 2; ++x) {
                 const QRgb p = Image.pixel(x, y);
-                const int Distance = std::abs(qRed(p) - qRed(Background)) + std::abs(qGreen(p) - qGreen(Background)) +
+                const int Distance = std::abs(qRed(p) - qRed(Background)) +
+                                     std::abs(qGreen(p) - qGreen(Background)) +
                                      std::abs(qBlue(p) - qBlue(Background));
                 if (Distance > 0) ++Result.Pixels;
                 if (Distance > Best) {
@@ -82,7 +84,8 @@ protected:
     }
     // Within 60 per channel of the text colour: the core of an antialiased glyph.
     static bool Near(QRgb p, QRgb Expected, int Tolerance = 60) {
-        return std::abs(qRed(p) - qRed(Expected)) <= Tolerance && std::abs(qGreen(p) - qGreen(Expected)) <= Tolerance &&
+        return std::abs(qRed(p) - qRed(Expected)) <= Tolerance &&
+               std::abs(qGreen(p) - qGreen(Expected)) <= Tolerance &&
                std::abs(qBlue(p) - qBlue(Expected)) <= Tolerance;
     }
 };
@@ -146,7 +149,8 @@ TEST_F(CalendarPaint, SelectedDayIsFilledWithoutFrameSelection) {
     SetOption(coFrameSelection, false);
     const QImage Image = Render();
     const TRect R = Cal->CellRect(3, 3);
-    for (int Ring : {0, 1, 2, 4}) EXPECT_EQ(PixelAt(Image, R, Ring, R.Height() / 2), Role(QPalette::Highlight)) << Ring;
+    for (int Ring : {0, 1, 2, 4})
+        EXPECT_EQ(PixelAt(Image, R, Ring, R.Height() / 2), Role(QPalette::Highlight)) << Ring;
     const TInk Ink = InkOf(Image, R, Role(QPalette::Highlight));
     EXPECT_TRUE(Near(Ink.Strongest, Role(QPalette::HighlightedText))) << ColorText(Ink.Strongest);
 }
@@ -198,7 +202,8 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     EXPECT_TRUE(Near(Ordinary.Strongest, Role(QPalette::Text))) << ColorText(Ordinary.Strongest);
     // Bold strokes cover clearly more pixels than the regular ones.
     EXPECT_GT(Today.Pixels, Ordinary.Pixels * 11 / 10) << Today.Pixels << " vs " << Ordinary.Pixels;
-    EXPECT_EQ(PixelAt(AsToday, R, 1, 1), Role(QPalette::Base));  // today's background is the window's
+    EXPECT_EQ(PixelAt(AsToday, R, 1, 1),
+              Role(QPalette::Base));  // today's background is the window's
 
     // A public holiday is bold as well, in red on the holiday background.
     SetOption(coCalcHolidays, true);
@@ -248,7 +253,8 @@ TEST_F(CalendarPaint, ButtonStyle) {
         int Col, Row;
     };
     const TCase Raised[] = {
-        {"a day", 5, 3}, {"an empty cell", 6, 5}, {"a header", 5, 0}, {"today", 2, 2}, {"a Sunday", 0, 4},
+        {"a day", 5, 3}, {"an empty cell", 6, 5}, {"a header", 5, 0},
+        {"today", 2, 2}, {"a Sunday", 0, 4},
     };
     for (const TCase& c : Raised) {
         SCOPED_TRACE(c.Name);
@@ -260,22 +266,26 @@ TEST_F(CalendarPaint, ButtonStyle) {
     // button colour.
     const TRect R = Cal->CellRect(3, 3);
     const QImage Pressed = Face(R, true);
-    EXPECT_EQ(Image.pixel(R.Left, R.Top + R.Height() / 2), Pressed.pixel(R.Left, R.Top + R.Height() / 2));
+    EXPECT_EQ(Image.pixel(R.Left, R.Top + R.Height() / 2),
+              Pressed.pixel(R.Left, R.Top + R.Height() / 2));
     EXPECT_EQ(PixelAt(Image, R, 1, R.Height() / 2), Role(QPalette::Highlight));
     EXPECT_EQ(PixelAt(Image, R, R.Width() - 2, R.Height() / 2), Role(QPalette::Highlight));
     EXPECT_EQ(PixelAt(Image, R, 2, R.Height() / 2), Role(QPalette::Button));
     EXPECT_EQ(PixelAt(Image, R, 4, 3), Role(QPalette::Button));
     // Day texts in the header text colour, Sundays in the weekend colour.
-    EXPECT_TRUE(Near(InkOf(Image, Cal->CellRect(5, 3), Role(QPalette::Button)).Strongest, Role(QPalette::ButtonText)));
-    EXPECT_TRUE(Near(InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Button)).Strongest, qRgb(128, 0, 0)));
+    EXPECT_TRUE(Near(InkOf(Image, Cal->CellRect(5, 3), Role(QPalette::Button)).Strongest,
+                     Role(QPalette::ButtonText)));
+    EXPECT_TRUE(
+        Near(InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Button)).Strongest, qRgb(128, 0, 0)));
 }
 
 TEST_F(CalendarPaint, MonoGridUsesOnlyTheGridsColours) {
     Cal->SetDrawStyle(cdsMonoGrid);
     Cal->SetMarked(20, true);
     const QImage Image = Render();
-    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 1, 1), Role(QPalette::Base));       // no mark colour
-    EXPECT_EQ(PixelAt(Image, Cal->CellRect(3, 3), 1, 1), Role(QPalette::Highlight));  // current cell
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(5, 3), 1, 1), Role(QPalette::Base));  // no mark colour
+    EXPECT_EQ(PixelAt(Image, Cal->CellRect(3, 3), 1, 1),
+              Role(QPalette::Highlight));  // current cell
     EXPECT_EQ(PixelAt(Image, Cal->CellRect(0, 4), 1, 1), Role(QPalette::Base));
     const TInk Sunday = InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Base));
     EXPECT_TRUE(Near(Sunday.Strongest, Role(QPalette::Text))) << ColorText(Sunday.Strongest);
