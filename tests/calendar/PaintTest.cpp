@@ -219,6 +219,17 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     EXPECT_EQ(Cal->HolidayCodes()[5], -8);
     const TInk Observance = InkOf(Holiday, Cal->CellRect(0, 2), Role(QPalette::Base));
     EXPECT_TRUE(Near(Observance.Strongest, qRgb(128, 0, 0))) << ColorText(Observance.Strongest);
+
+    // Today on a public holiday: the holiday colours win over today's, and it stays bold.
+    DateUtils::SetClock([] { return At(2009, 4, 12, 9, 0); });
+    const QImage HolidayToday = Render();
+    const TInk EasterToday = InkOf(HolidayToday, Easter, Role(QPalette::Base));
+    EXPECT_TRUE(Near(EasterToday.Strongest, qRgb(255, 0, 0))) << ColorText(EasterToday.Strongest);
+    EXPECT_EQ(EasterToday.Pixels, HolidayInk.Pixels);
+
+    // The month step forgets the painted day codes.
+    Cal->SetMonth(5);
+    for (int k = 1; k <= 31; ++k) EXPECT_EQ(Cal->HolidayCodes()[k], 0) << k;
 }
 
 TEST_F(CalendarPaint, ButtonStyle) {
