@@ -108,9 +108,11 @@ void DecodeTime(TDateTime D, std::uint16_t& Hour, std::uint16_t& Min, std::uint1
 }
 
 int DayOfWeek(TDateTime D) {
-    // 30 December 1899 (day 0) was a Saturday.
-    const auto day = static_cast<std::int64_t>(std::floor(D));
-    const std::int64_t r = ((day + 6) % 7 + 7) % 7;  // 0 = Sunday
+    if (!std::isfinite(D)) return 0;
+    // 30 December 1899 (day 0) was a Saturday. fmod is exact, also far outside the years
+    // that decode, where an integer conversion would overflow.
+    double r = std::fmod(std::floor(D) + 6, 7.0);  // 0 = Sunday
+    if (r < 0) r += 7;
     return static_cast<int>(r) + 1;
 }
 

@@ -34,7 +34,7 @@ void DecodeDate(TDateTime D, std::uint16_t& Year, std::uint16_t& Month,
 void DecodeTime(TDateTime D, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
                 std::uint16_t& MSec);
 
-// 1 = Sunday ... 7 = Saturday.
+// 1 = Sunday ... 7 = Saturday; 0 for a date-time that is not a finite number.
 int DayOfWeek(TDateTime D);
 
 // The whole day an instant falls in, and its time of day.

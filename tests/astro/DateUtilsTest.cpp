@@ -62,6 +62,9 @@ TEST(DateUtils, OutOfRangeFailsToDecode) {
     EXPECT_FALSE(TryDecodeDate(std::numeric_limits<double>::quiet_NaN(), y, m, d));
     EXPECT_FALSE(TryDecodeDate(std::numeric_limits<double>::infinity(), y, m, d));
     EXPECT_THROW(DecodeDate(1e300, y, m, d), EConvertError);
+    EXPECT_EQ(DayOfWeek(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(DayOfWeek(-std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(DayOfWeek(7e15), DayOfWeek(7e15 - 7));  // far out, still a weekday cycle
 }
 
 TEST(DateUtils, TimeOfDayBefore1900IsLinear) {
