@@ -173,12 +173,12 @@ void DrawApplicationIcon(const TMoonTexture& Texture, TResourceList& Out) {
         glow.setColorAt(1, QColor(0x8f, 0xa8, 0xd8, 0));
         painter.fillPath(tile, glow);
         if (size >= 48) {
-            // Fixed stars, placed by hand in the corners the crescent leaves free.
+            // Fixed stars, placed by hand clear of the disk (centre 128, radius 88).
             struct TStar {
                 double X, Y, R;
             };
-            constexpr TStar stars[] = {{196, 58, 3.2}, {214, 104, 2.0}, {180, 196, 2.4},
-                                       {206, 170, 1.6}, {62, 214, 1.6}, {152, 40, 1.4}};
+            constexpr TStar stars[] = {{198, 54, 3.2}, {228, 98, 2.0}, {222, 212, 2.4},
+                                       {234, 152, 1.6}, {60, 220, 1.6}, {150, 25, 1.4}};
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0xf0, 0xf4, 0xff, 210));
             for (const TStar& star : stars) {
@@ -190,14 +190,22 @@ void DrawApplicationIcon(const TMoonTexture& Texture, TResourceList& Out) {
         painter.drawPath(tile);
 
         TMoonLook look;
-        look.Exposure = 1.25;
-        look.Earthshine = 0.0;
-        look.NightFloor = 0.012;
-        look.RimLevel = 0.03;
-        look.RimWidth = 0.05;
+        look.Exposure = 1.5;
+        look.Earthshine = 0.05;
+        look.RimLevel = 0.04;
+        look.RimWidth = 0.03;
         const int supersample = std::max(3, 512 / size);
-        const Raster::TLinearImage disk =
+        Raster::TLinearImage disk =
             RenderMoon(Texture, DesignIconPhaseAngle, size, 88 * s, look, supersample);
+        // The night side lets the sky through, darkened: earthshine on a blue night.
+        for (size_t i = 0; i < disk.A.size(); ++i) {
+            if (disk.A[i] <= 0.f) continue;
+            const float keep = 0.6f + 0.4f * std::min(1.f, disk.Lit[i] / disk.A[i]);
+            disk.R[i] *= keep;
+            disk.G[i] *= keep;
+            disk.B[i] *= keep;
+            disk.A[i] *= keep;
+        }
         painter.drawImage(0, 0, Raster::ToImage(disk, false));
         painter.end();
         Out.Add(QStringLiteral("Application icon (desktop entry)"),

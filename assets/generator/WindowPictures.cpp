@@ -37,10 +37,12 @@ TButtonColours ColoursOf(TButtonLook Look) {
 QFont CaptionFont(const QString& Caption, int Width) {
     QFont font = Raster::ExactFont(QStringLiteral("DejaVu Sans"), 8, true);
     font.setStretch(QFont::SemiCondensed);  // DejaVu Sans Condensed Bold
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.4);
+    // Unhinted, so the spaced capitals keep even gaps instead of snapping to whole pixels.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
     if (QFontMetricsF(font).horizontalAdvance(Caption) > Width - 8) {
-        font.setStretch(80);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        font.setStretch(70);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
     }
     return font;
 }
