@@ -20,9 +20,9 @@ struct TPointerStep {
 
 void Send(QWidget& W, const TPointerStep& S) {
     const QPointF Local(S.X, S.Y);
-    const Qt::MouseButtons Held =
-        S.Type == QEvent::MouseButtonRelease || S.Type == QEvent::MouseMove ? Qt::NoButton
-                                                                          : Qt::MouseButtons(S.Button);
+    const bool Pressing =
+        S.Type == QEvent::MouseButtonPress || S.Type == QEvent::MouseButtonDblClick;
+    const Qt::MouseButtons Held = Pressing ? Qt::MouseButtons(S.Button) : Qt::NoButton;
     QMouseEvent E(S.Type, Local, W.mapToGlobal(Local), S.Button, Held, Qt::NoModifier);
     QApplication::sendEvent(&W, &E);
 }

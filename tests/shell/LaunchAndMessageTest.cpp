@@ -109,11 +109,11 @@ TEST(LaunchFile, HookRecordsInsteadOfStarting) {
 TEST(ShowMessage, HookRecordsTheText) {
     std::vector<QString> Shown;
     SetShowMessageHook([&](const QString& Text) { Shown.push_back(Text); });
-    ShowMessage(QStringLiteral("Settings saved"));
-    ShowMessage(QStringLiteral("An error occurred during saving settings"));
+    const std::vector<QString> Texts{QStringLiteral("Settings saved"),
+                                     QStringLiteral("An error occurred during saving settings")};
+    for (const QString& Text : Texts) ShowMessage(Text);
     SetShowMessageHook({});
-    EXPECT_EQ(Shown, (std::vector<QString>{QStringLiteral("Settings saved"),
-                                           QStringLiteral("An error occurred during saving settings")}));
+    EXPECT_EQ(Shown, Texts);
 }
 
 TEST(ShowMessage, ShowsAModalBoxUntilClosed) {

@@ -201,7 +201,8 @@ TEST(UrlLabel, RightClickMenuCopiesTheCaption) {
     Label.setText(QStringLiteral("moon@example.org"));
     Label.SetURL(QStringLiteral("mailto:moon@example.org"));
 
-    QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5), Label.mapToGlobal(QPoint(5, 5)));
+    const QPoint At(5, 5);
+    QContextMenuEvent Event(QContextMenuEvent::Mouse, At, Label.mapToGlobal(At));
     QApplication::sendEvent(&Label, &Event);
     QMenu* Menu = Label.CopyMenu();
     ASSERT_NE(Menu, nullptr);
