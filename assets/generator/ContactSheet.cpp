@@ -35,8 +35,8 @@ void Checkerboard(QPainter& Painter, const QRect& Area) {
 int Enlargement(const QImage& Image) {
     const int side = std::max(Image.width(), Image.height());
     if (side <= 10) return 10;
-    if (side <= 20) return 6;
-    if (side <= 64) return 4;
+    if (side <= 20) return 5;
+    if (side <= 32) return 3;
     return 1;
 }
 
@@ -44,28 +44,39 @@ struct TTile {
     const TAsset* Asset;
     double Scale;  // of the main copy
     int Zoom;      // of the enlarged copy; 1 for none
+    int CaptionWidth;
     QSize Size() const {
         const QSize img = Asset->Image.size();
         const int w = static_cast<int>(img.width() * Scale);
         const int h = static_cast<int>(img.height() * Scale);
         const int zw = Zoom > 1 ? img.width() * Zoom + 6 : 0;
         const int zh = Zoom > 1 ? img.height() * Zoom : 0;
-        return {std::max(w + zw, 96), std::max(h, zh) + 26};
+        return {std::max(w + zw, CaptionWidth), std::max(h, zh) + 22};
     }
 };
+
+QString CaptionOf(const TAsset& Asset, double Scale) {
+    QString label = Asset.File.chopped(4);
+    label += QStringLiteral(" %1×%2").arg(Asset.Image.width()).arg(Asset.Image.height());
+    if (Scale != 1.0) label += QStringLiteral(" (½)");
+    return label;
+}
 
 }  // namespace
 
 QImage ContactSheet(const TResourceList& Assets) {
+    const QFont heading = Raster::ExactFont(QStringLiteral("DejaVu Sans"), 15, true);
+    const QFont caption = Raster::ExactFont(QStringLiteral("DejaVu Sans"), 9, false);
+    const QFontMetrics captionMetrics(caption);
     // Groups in the order they were made; phase pictures at half size, the rest at 1:1.
     std::vector<std::pair<QString, std::vector<TTile>>> groups;
     for (const TAsset& a : Assets.Assets()) {
         if (groups.empty() || groups.back().first != a.Group) groups.push_back({a.Group, {}});
         const bool phase = a.File.startsWith(QStringLiteral("Image")) && a.Image.width() == 300;
-        groups.back().second.push_back({&a, phase ? 0.5 : 1.0, Enlargement(a.Image)});
+        const double scale = phase ? 0.5 : 1.0;
+        groups.back().second.push_back({&a, scale, Enlargement(a.Image),
+                                        captionMetrics.horizontalAdvance(CaptionOf(a, scale))});
     }
-    const QFont heading = Raster::ExactFont(QStringLiteral("DejaVu Sans"), 15, true);
-    const QFont caption = Raster::ExactFont(QStringLiteral("DejaVu Sans"), 10, false);
 
     // First pass measures, second pass paints.
     auto layout = [&](QPainter* Painter) {
@@ -107,11 +118,9 @@ QImage ContactSheet(const TResourceList& Assets) {
                     }
                     Painter->setFont(caption);
                     Painter->setPen(QColor(0xd8, 0xd8, 0xd8));
-                    QString label = tile.Asset->File.chopped(4);
-                    label += QStringLiteral(" %1×%2").arg(img.width()).arg(img.height());
-                    if (tile.Scale != 1.0) label += QStringLiteral(" (½)");
-                    Painter->drawText(QRect(x, y + size.height() - 22, size.width() + 8, 16),
-                                      Qt::AlignLeft | Qt::AlignVCenter, label);
+                    Painter->drawText(QRect(x, y + size.height() - 18, size.width() + 8, 14),
+                                      Qt::AlignLeft | Qt::AlignVCenter,
+                                      CaptionOf(*tile.Asset, tile.Scale));
                 }
                 x += size.width() + 12;
                 rowHeight = std::max(rowHeight, size.height());

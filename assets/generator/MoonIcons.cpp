@@ -138,11 +138,10 @@ void AddIconSet(const TMoonTexture& Texture, TResourceList& Out, const QString& 
 }  // namespace
 
 void DrawTrayIcons(const TMoonTexture& Texture, TResourceList& Out) {
-    for (int k = 1; k <= 28; ++k) {
-        const auto it = std::find_if(PhasePictures.begin(), PhasePictures.end(),
-                                     [k](const TPhasePicture& p) { return p.Picture == k; });
-        AddIconSet(Texture, Out, QStringLiteral("Tray icons (16 colours at 16; 32, 48, 64)"),
-                   QStringLiteral("TrayIcon%1").arg(k), it->PhaseAngle(), 16);
+    for (const TPhasePicture& p : PhasePictures) {
+        AddIconSet(Texture, Out,
+                   QStringLiteral("Tray icons in slot order (16 colours at 16; 32, 48, 64)"),
+                   QStringLiteral("TrayIcon%1").arg(p.Picture), p.PhaseAngle(), 16);
     }
 }
 

@@ -19,7 +19,7 @@ double MeanLuminance(const QImage& Image, const QRect& Area) {
 }
 
 TLitMeasure MeasureLit(const QImage& Image, int DiskLevel, int LitLevel) {
-    double disk = 0, lit = 0, diskX = 0, litX = 0, diskY = 0;
+    double disk = 0, lit = 0, diskX = 0, litX = 0;
     for (int y = 0; y < Image.height(); ++y) {
         for (int x = 0; x < Image.width(); ++x) {
             const QRgb p = Image.pixel(x, y);
@@ -27,7 +27,6 @@ TLitMeasure MeasureLit(const QImage& Image, int DiskLevel, int LitLevel) {
             if (qAlpha(p) < 128 || grey <= DiskLevel) continue;
             disk += 1;
             diskX += x;
-            diskY += y;
             if (grey > LitLevel) {
                 lit += 1;
                 litX += x;
