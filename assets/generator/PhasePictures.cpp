@@ -20,6 +20,7 @@ int VerticalShift(int Picture) {
 
 TMoonLook PictureLook(const TPhasePicture& P) {
     TMoonLook look;
+    look.Exposure = 1.15;  // the brightest highlands just short of white at full moon
     if (P.FirstSlot == 1) {
         // The new moon: only earthshine and a faint ring show where the disk is.
         look.RimLevel = 0.006;
