@@ -1,11 +1,10 @@
 #include "ContactSheet.h"
 
-#include "Raster.h"
-
 #include <QPainter>
-
 #include <algorithm>
 #include <map>
+
+#include "Raster.h"
 
 namespace {
 
@@ -84,7 +83,8 @@ QImage ContactSheet(const TResourceList& Assets) {
         if (Painter) {
             Painter->setFont(Raster::ExactFont(QStringLiteral("DejaVu Sans"), 20, true));
             Painter->setPen(Qt::white);
-            Painter->drawText(Margin, Margin + 20, QStringLiteral("Selvane pictures, as generated"));
+            Painter->drawText(Margin, Margin + 20,
+                              QStringLiteral("Selvane pictures, as generated"));
         }
         for (const auto& [name, tiles] : groups) {
             y += 14;
@@ -139,7 +139,8 @@ QImage ContactSheet(const TResourceList& Assets) {
 }
 
 QImage WindowPreview(const TResourceList& Assets) {
-    QImage window = Find(Assets, QStringLiteral("Image29.png")).convertToFormat(QImage::Format_RGB32);
+    QImage window =
+        Find(Assets, QStringLiteral("Image29.png")).convertToFormat(QImage::Format_RGB32);
     QPainter p(&window);
     auto put = [&](const char* File, int X, int Y) {
         p.drawImage(X, Y, Find(Assets, QString::fromLatin1(File)));
@@ -165,10 +166,12 @@ QImage WindowPreview(const TResourceList& Assets) {
 
     // Stand-ins for the standard controls, and sample labels in their colours.
     const QColor white(255, 255, 255), black(0, 0, 0), silver(192, 192, 192);
-    auto box = [&](int X, int Y, int W, int H, const QColor& Fill) { p.fillRect(X, Y, W, H, Fill); };
-    box(310, 24, 360, 61, QColor(255, 255, 255));   // ListBox3
-    box(311, 104, 50, 129, QColor(255, 255, 255));  // ListBox1
-    box(363, 104, 41, 129, QColor(255, 255, 255));  // ListBox2
+    auto box = [&](int X, int Y, int W, int H, const QColor& Fill) {
+        p.fillRect(X, Y, W, H, Fill);
+    };
+    box(310, 24, 360, 61, QColor(255, 255, 255));       // ListBox3
+    box(311, 104, 50, 129, QColor(255, 255, 255));      // ListBox1
+    box(363, 104, 41, 129, QColor(255, 255, 255));      // ListBox2
     box(406, 104, 265, 129, QColor(0xe8, 0xe8, 0xe8));  // calendar
     box(179, 310, 73, 52, white);
     box(179, 362, 73, 52, white);

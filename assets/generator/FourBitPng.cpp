@@ -1,10 +1,9 @@
 #include "FourBitPng.h"
 
-#include "Raster.h"
-
 #include <QtEndian>
-
 #include <array>
+
+#include "Raster.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "MapPictures.h"
 
-#include "Raster.h"
-
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
+
+#include "Raster.h"
 
 namespace {
 
@@ -40,9 +39,9 @@ QImage ShadeLandAndSea(const std::vector<float>& Coverage) {
         auto* line = reinterpret_cast<QRgb*>(map.scanLine(y));
         for (int x = 0; x < 360; ++x) {
             const TLinearColour c = Mix(sea, land, Coverage[y * 360 + x]);
-            line[x] = qRgb(Raster::ToByte(Raster::ToEncoded(c.R)),
-                           Raster::ToByte(Raster::ToEncoded(c.G)),
-                           Raster::ToByte(Raster::ToEncoded(c.B)));
+            line[x] =
+                qRgb(Raster::ToByte(Raster::ToEncoded(c.R)), Raster::ToByte(Raster::ToEncoded(c.G)),
+                     Raster::ToByte(Raster::ToEncoded(c.B)));
         }
     }
     return map;

@@ -1,14 +1,13 @@
 #include "MoonIcons.h"
 
-#include "PhaseTable.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "PhaseTable.h"
 
 namespace {
 
@@ -36,8 +35,8 @@ double IconPhaseAngle(double PhaseAngle) {
     const bool waning = PhaseAngle > 180.0;
     const double e = waning ? 360.0 - PhaseAngle : PhaseAngle;  // elongation 0..180
     constexpr double p = 0.55;
-    const double widened = e <= 90.0 ? 90.0 * std::pow(e / 90.0, p)
-                                     : 180.0 - 90.0 * std::pow((180.0 - e) / 90.0, p);
+    const double widened =
+        e <= 90.0 ? 90.0 * std::pow(e / 90.0, p) : 180.0 - 90.0 * std::pow((180.0 - e) / 90.0, p);
     return waning ? 360.0 - widened : widened;
 }
 
@@ -77,7 +76,8 @@ void AddOutline(Raster::TLinearImage& Disk, double Radius, double Width, double 
                     if (r > Radius && r <= outer) ++inRing;
                 }
             }
-            const auto cover = static_cast<float>(inRing) / static_cast<float>(Supersample * Supersample);
+            const auto cover =
+                static_cast<float>(inRing) / static_cast<float>(Supersample * Supersample);
             const int i = Disk.Index(x, y);
             Disk.R[i] += static_cast<float>(Grey) * cover;
             Disk.G[i] += static_cast<float>(Grey) * cover;
@@ -176,7 +176,7 @@ void DrawApplicationIcon(const TMoonTexture& Texture, TResourceList& Out) {
             struct TStar {
                 double X, Y, R;
             };
-            constexpr TStar stars[] = {{198, 54, 3.2}, {228, 98, 2.0}, {222, 212, 2.4},
+            constexpr TStar stars[] = {{198, 54, 3.2},  {228, 98, 2.0}, {222, 212, 2.4},
                                        {234, 152, 1.6}, {60, 220, 1.6}, {150, 25, 1.4}};
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0xf0, 0xf4, 0xff, 210));

@@ -1,7 +1,6 @@
 #include "MoonRenderer.h"
 
 #include <QImage>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -7,11 +7,10 @@
 // while waxing and on the left while waning. Shading is Lommel-Seeliger blended with
 // Lambert, which keeps the full moon evenly bright to the limb.
 
-#include "Raster.h"
-
 #include <QString>
-
 #include <vector>
+
+#include "Raster.h"
 
 class TMoonTexture {
 public:
@@ -28,10 +27,10 @@ private:
 
 struct TMoonLook {
     double Exposure = 0.95;
-    double Earthshine = 0.004;   // share of the albedo shown on the night side
-    double RimLevel = 0.0;       // linear brightness of a faint ring on the night-side limb
-    double RimWidth = 0.035;     // of the radius
-    double NightFloor = 0.0;     // linear brightness added to the whole night side
+    double Earthshine = 0.004;  // share of the albedo shown on the night side
+    double RimLevel = 0.0;      // linear brightness of a faint ring on the night-side limb
+    double RimWidth = 0.035;    // of the radius
+    double NightFloor = 0.0;    // linear brightness added to the whole night side
 };
 
 // Renders a disk of Radius pixels centred in a Size x Size picture, with Supersample^2

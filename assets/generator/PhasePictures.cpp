@@ -1,8 +1,8 @@
 #include "PhasePictures.h"
 
-#include "PhaseTable.h"
-
 #include <QPainter>
+
+#include "PhaseTable.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void DrawPrincipalPhaseIcons(const TMoonTexture& Texture, TResourceList& Out) {
         const char* Name;
         double PhaseAngle;
     };
-    constexpr TIcon icons[] = {
-        {"newimg", 0}, {"firstimg", 90}, {"fullimg", 180}, {"lastimg", 270}};
+    constexpr TIcon icons[] = {{"newimg", 0}, {"firstimg", 90}, {"fullimg", 180}, {"lastimg", 270}};
     for (const TIcon& icon : icons) {
         TMoonLook look;
         look.Exposure = 1.15;

@@ -11,7 +11,7 @@
 #include <array>
 
 struct TPhasePicture {
-    int Picture;       // k of Image<k> and TrayIcon<k>
+    int Picture;  // k of Image<k> and TrayIcon<k>
     int FirstSlot, LastSlot;
     double Low, High;  // AgeValue range shown
     bool Waxing;

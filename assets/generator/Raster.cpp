@@ -1,15 +1,14 @@
 #include "Raster.h"
 
-#include "FourBitPng.h"
-
 #include <QFile>
 #include <QFontInfo>
 #include <QImageWriter>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "FourBitPng.h"
 
 namespace Raster {
 
@@ -65,8 +64,8 @@ QImage ToImage(const TLinearImage& Source, bool Opaque) {
                 if (a <= 0.0) return 0;
                 return ToByte(ToEncoded(c / a));
             };
-            line[x] = qRgba(channel(Source.R[i]), channel(Source.G[i]), channel(Source.B[i]),
-                            ToByte(a));
+            line[x] =
+                qRgba(channel(Source.R[i]), channel(Source.G[i]), channel(Source.B[i]), ToByte(a));
         }
     }
     return Opaque ? image.convertToFormat(QImage::Format_RGB888) : image;

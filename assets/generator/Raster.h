@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-
 #include <vector>
 
 namespace Raster {

@@ -1,9 +1,9 @@
 #include "ResourceList.h"
 
-#include "Raster.h"
-
 #include <QFile>
 #include <QTextStream>
+
+#include "Raster.h"
 
 void TResourceList::Add(const QString& Group, const QString& File, const QImage& Image,
                         const QStringList& Aliases, bool InResources) {

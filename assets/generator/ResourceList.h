@@ -5,13 +5,12 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 struct TAsset {
-    QString File;           // under assets/
-    QStringList Aliases;    // further resource names for the same picture
-    QString Group;          // heading on the contact sheet
+    QString File;         // under assets/
+    QStringList Aliases;  // further resource names for the same picture
+    QString Group;        // heading on the contact sheet
     QImage Image;
     bool InResources = true;
 };

@@ -4,12 +4,11 @@
 
 #include <QRect>
 #include <QString>
-
 #include <array>
 
 struct TPictureButton {
-    const char* Normal;   // resource name of the normal picture
-    const char* Hover;    // resource name of the brighter hover picture
+    const char* Normal;  // resource name of the normal picture
+    const char* Hover;   // resource name of the brighter hover picture
     const char* Caption;
     QRect Place;
 };
@@ -24,7 +23,7 @@ inline const std::array<TPictureButton, 5> PictureButtons{{
 
 // Framed areas of the background. Every label above them is white except in the sun
 // area, whose labels (sun rise, transit and set, 698,343 ... 698,419) are black.
-inline const QRect CentreGroup(305, 1, 372, 447);   // time zone, date, calendar, map, read-out
-inline const QRect ButtonGroup(680, 6, 118, 150);   // the picture buttons
-inline const QRect MoonGroup(686, 162, 112, 169);   // moon rise ... moon distance, white labels
-inline const QRect SunGroup(690, 337, 107, 102);    // sun rise ... sun set, black labels
+inline const QRect CentreGroup(305, 1, 372, 447);  // time zone, date, calendar, map, read-out
+inline const QRect ButtonGroup(680, 6, 118, 150);  // the picture buttons
+inline const QRect MoonGroup(686, 162, 112, 169);  // moon rise ... moon distance, white labels
+inline const QRect SunGroup(690, 337, 107, 102);   // sun rise ... sun set, black labels

@@ -1,15 +1,14 @@
 #include "WindowPictures.h"
 
-#include "Raster.h"
-#include "WindowLayout.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <cmath>
 #include <numbers>
+
+#include "Raster.h"
+#include "WindowLayout.h"
 
 namespace {
 
@@ -202,9 +201,11 @@ void DrawVerticalWords(TResourceList& Out) {
         painter.rotate(-90);
         painter.setFont(font);
         painter.setPen(QColor(0xdc, 0xe4, 0xf2));
-        painter.drawText(QRectF(0, 0, word.Height, 13), Qt::AlignCenter, QString::fromLatin1(word.Text));
+        painter.drawText(QRectF(0, 0, word.Height, 13), Qt::AlignCenter,
+                         QString::fromLatin1(word.Text));
         painter.end();
-        Out.Add(QStringLiteral("Vertical words"), QString::fromLatin1(word.Name) + QStringLiteral(".png"),
+        Out.Add(QStringLiteral("Vertical words"),
+                QString::fromLatin1(word.Name) + QStringLiteral(".png"),
                 image.convertToFormat(QImage::Format_ARGB32));
     }
 }

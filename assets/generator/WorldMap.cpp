@@ -1,7 +1,5 @@
 #include "WorldMap.h"
 
-#include "Raster.h"
-
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -9,9 +7,10 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
+
+#include "Raster.h"
 
 namespace {
 
@@ -30,8 +29,9 @@ std::vector<TArc> DecodeArcs(const QJsonObject& Topology) {
             const QJsonArray d = step.toArray();
             x += d[0].toInteger();
             y += d[1].toInteger();
-            arc.emplace_back(static_cast<double>(x) * scale[0].toDouble() + translate[0].toDouble(),
-                             static_cast<double>(y) * scale[1].toDouble() + translate[1].toDouble());
+            arc.emplace_back(
+                static_cast<double>(x) * scale[0].toDouble() + translate[0].toDouble(),
+                static_cast<double>(y) * scale[1].toDouble() + translate[1].toDouble());
         }
         arcs.push_back(std::move(arc));
     }

@@ -5,7 +5,6 @@
 
 #include <QPolygonF>
 #include <QString>
-
 #include <vector>
 
 struct TLandPolygon {

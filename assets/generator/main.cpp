@@ -6,6 +6,10 @@
 // The output depends only on the data files and the installed DejaVu fonts, so two
 // runs write the same bytes.
 
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
 #include "ContactSheet.h"
 #include "MapPictures.h"
 #include "MoonIcons.h"
@@ -15,11 +19,6 @@
 #include "ResourceList.h"
 #include "WindowPictures.h"
 #include "WorldMap.h"
-
-#include <QDir>
-#include <QGuiApplication>
-
-#include <cstdio>
 
 int main(int argc, char** argv) {
     if (argc != 4) {

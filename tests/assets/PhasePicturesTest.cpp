@@ -1,34 +1,34 @@
 // Each phase picture is lit on the side and by the share its slots call for: right while
 // waxing, left while waning, the lit share rising towards full moon and falling after.
 
-#include "PictureReading.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
+#include "PictureReading.h"
+
 namespace {
 
 struct TSlotCase {
-    int Picture;            // Image<k>, TrayIcon<k>
+    int Picture;  // Image<k>, TrayIcon<k>
     int FirstSlot, LastSlot;
-    int Low, High;          // AgeValue range of the slots (0 new ... 10000 full)
-    int Side;               // +1 lit on the right, -1 on the left, 0 neither
+    int Low, High;  // AgeValue range of the slots (0 new ... 10000 full)
+    int Side;       // +1 lit on the right, -1 on the left, 0 neither
 };
 
 // Slot table of the window and the age classification's ranges. Slots 13 and 20 are only
 // passed through by the animation; their pictures lie between their neighbours' ranges.
 constexpr TSlotCase Slots[] = {
-    {24, 1, 1, 0, 349, 0},         {25, 2, 2, 350, 499, +1},     {1, 3, 3, 500, 791, +1},
-    {2, 4, 4, 792, 1583, +1},      {3, 5, 5, 1584, 2375, +1},    {4, 6, 6, 2376, 3167, +1},
-    {5, 7, 7, 3168, 3959, +1},     {6, 8, 8, 3960, 4751, +1},    {7, 9, 9, 4752, 5543, +1},
-    {8, 10, 10, 5544, 6335, +1},   {9, 11, 11, 6336, 7127, +1},  {10, 12, 12, 7128, 7919, +1},
-    {11, 13, 13, 7128, 9294, +1},  {12, 14, 15, 7920, 9294, +1}, {13, 16, 17, 9295, 10000, 0},
-    {14, 18, 19, 8712, 9294, -1},  {15, 20, 20, 7920, 9294, -1}, {16, 21, 21, 7920, 8711, -1},
-    {17, 22, 22, 7128, 7919, -1},  {18, 23, 23, 6336, 7127, -1}, {19, 24, 24, 5544, 6335, -1},
-    {27, 25, 25, 4752, 5543, -1},  {20, 26, 26, 3960, 4751, -1}, {21, 27, 27, 3168, 3959, -1},
-    {22, 28, 28, 2376, 3167, -1},  {23, 29, 29, 1584, 2375, -1}, {26, 30, 30, 792, 1583, -1},
+    {24, 1, 1, 0, 349, 0},        {25, 2, 2, 350, 499, +1},     {1, 3, 3, 500, 791, +1},
+    {2, 4, 4, 792, 1583, +1},     {3, 5, 5, 1584, 2375, +1},    {4, 6, 6, 2376, 3167, +1},
+    {5, 7, 7, 3168, 3959, +1},    {6, 8, 8, 3960, 4751, +1},    {7, 9, 9, 4752, 5543, +1},
+    {8, 10, 10, 5544, 6335, +1},  {9, 11, 11, 6336, 7127, +1},  {10, 12, 12, 7128, 7919, +1},
+    {11, 13, 13, 7128, 9294, +1}, {12, 14, 15, 7920, 9294, +1}, {13, 16, 17, 9295, 10000, 0},
+    {14, 18, 19, 8712, 9294, -1}, {15, 20, 20, 7920, 9294, -1}, {16, 21, 21, 7920, 8711, -1},
+    {17, 22, 22, 7128, 7919, -1}, {18, 23, 23, 6336, 7127, -1}, {19, 24, 24, 5544, 6335, -1},
+    {27, 25, 25, 4752, 5543, -1}, {20, 26, 26, 3960, 4751, -1}, {21, 27, 27, 3168, 3959, -1},
+    {22, 28, 28, 2376, 3167, -1}, {23, 29, 29, 1584, 2375, -1}, {26, 30, 30, 792, 1583, -1},
     {28, 31, 31, 350, 791, -1},
 };
 
@@ -52,8 +52,7 @@ TLitMeasure MeasurePhasePicture(int K) {
 // Disk: opaque pixels above the dark outline ring; sunlit: above the night side and its rim.
 constexpr int IconDiskLevel = 36, IconLitLevel = 96;
 TLitMeasure MeasureTrayIcon(int K) {
-    return MeasureLit(Picture(QStringLiteral("TrayIcon%1-16").arg(K)), IconDiskLevel,
-                      IconLitLevel);
+    return MeasureLit(Picture(QStringLiteral("TrayIcon%1-16").arg(K)), IconDiskLevel, IconLitLevel);
 }
 
 void ExpectSide(const TLitMeasure& M, int Side) {

@@ -1,8 +1,8 @@
 #include "PictureReading.h"
 
-#include "AssetIcons.h"
-
 #include <cmath>
+
+#include "AssetIcons.h"
 
 QImage Picture(const QString& Name) { return QImage(SelvaneAssets::PicturePath(Name)); }
 

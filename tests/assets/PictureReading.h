@@ -15,8 +15,8 @@ double MeanLuminance(const QImage& Image, const QRect& Area);
 // Where a Moon picture is sunlit: the share of its disk that is lit and the mean column
 // of the lit pixels against the disk's own mean column.
 struct TLitMeasure {
-    double Share = 0;     // lit pixels / disk pixels
-    double Offset = 0;    // lit centroid minus disk centroid, in disk radii; > 0 is right
+    double Share = 0;   // lit pixels / disk pixels
+    double Offset = 0;  // lit centroid minus disk centroid, in disk radii; > 0 is right
 };
 
 // DiskLevel and LitLevel are grey levels (0..255): pixels above DiskLevel belong to the

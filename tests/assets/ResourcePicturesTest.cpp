@@ -1,11 +1,11 @@
 // Every picture the window uses is compiled in, at its size and depth.
 
-#include "AssetIcons.h"
-#include "PictureReading.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "AssetIcons.h"
+#include "PictureReading.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ std::vector<TPictureCase> WindowPictures() {
         {"vansterhoger2", 360, 1, TDepth::Any, "cross-hair line below the pointer"},
         {"uppner1", 1, 180, TDepth::Any, "cross-hair line left of the pointer"},
         {"uppner2", 1, 180, TDepth::Any, "cross-hair line right of the pointer"},
-        {"Traymoon-32", 32, 32, TDepth::SixteenColour, "window and design icon, 32 x 32, 16 colours"},
+        {"Traymoon-32", 32, 32, TDepth::SixteenColour,
+         "window and design icon, 32 x 32, 16 colours"},
         {"AppIcon-256", 256, 256, TDepth::Transparent, "desktop entry icon"},
         {"AppIcon-48", 48, 48, TDepth::Transparent, "desktop entry icon, small"},
     };

@@ -1,8 +1,8 @@
 // QIcon and QPixmap need a QGuiApplication. The tests run on the offscreen platform, also
 // when the test list is discovered at build time without the test environment.
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,9 @@
 // sun labels and the darker drawings of the picture buttons; the buttons' hover pictures
 // are brighter than their normal pictures.
 
-#include "PictureReading.h"
-
 #include <gtest/gtest.h>
+
+#include "PictureReading.h"
 
 namespace {
 

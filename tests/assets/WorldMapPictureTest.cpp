@@ -1,9 +1,9 @@
 // The world map's pixel convention: column x is longitude 180 - x (west positive), row y
 // is latitude 90 - y, one pixel per degree.
 
-#include "PictureReading.h"
-
 #include <gtest/gtest.h>
+
+#include "PictureReading.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ TEST(WorldMapPicture, LandAndSeaWhereTheyAre) {
         const int x = Column(place.LongitudeWest), y = Row(place.Latitude);
         ASSERT_TRUE(map.rect().contains(x, y));
         const QRgb p = map.pixel(x, y);
-        EXPECT_EQ(!IsSea(p), place.Land) << "pixel " << x << "," << y << " is #" << std::hex
-                                         << (p & 0xFFFFFF);
+        EXPECT_EQ(!IsSea(p), place.Land)
+            << "pixel " << x << "," << y << " is #" << std::hex << (p & 0xFFFFFF);
     }
 }
 
