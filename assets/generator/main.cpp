@@ -3,7 +3,8 @@
 //
 //   selvane_assetgen <data dir> <assets dir> <preview dir>
 //
-// The output depends only on the data files and the installed DejaVu fonts, so two
+// The output depends only on the data files and the installed DejaVu and Liberation fonts
+// (the preview page uses Liberation Sans for its sample labels), so two
 // runs write the same bytes.
 
 #include <QDir>
