@@ -222,6 +222,10 @@ fi
 
 # Qt programs use this X server, whatever platform the caller's tests use.
 export E2E_TRAY=$TRAY E2E_RUNNER=$SELF QT_QPA_PLATFORM=xcb
+# In a sanitizer build: libxkbcommon-x11 reads the X server's keymap with strndup from a
+# buffer that is not zero-terminated, which strict string checks report although strndup
+# stops at its length. Everything else stays as the caller set it.
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
 SELVANE_E2E_TOKEN=$TOKEN "$@" &
 CMD_PID=$!
 DEADLINE=$((SECONDS + TIMEOUT))

@@ -68,11 +68,6 @@ mean_brightness() {  # PNG X Y W H -> 0..100
 }
 snap() { "$RUNNER" --snap "$OUT/$1.png"; }
 
-# In a sanitizer build: libxkbcommon-x11 reads the X server's keymap with strndup from a
-# buffer that is not zero-terminated, which strict string checks report although strndup
-# stops at its length. Everything else stays as the caller set it.
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"; fi
-
 # The probe reads its commands from a pipe; it is stopped by its PID at the end, if needed.
 FIFO_DIR=$(mktemp -d)
 mkfifo "$FIFO_DIR/commands"
