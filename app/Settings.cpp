@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -175,21 +176,58 @@ bool WriteAll(int fd, std::string_view Data) {
 
 // Makes the rename itself durable; the new file's data is already on disk, so a failure
 // here does not undo the save.
-void SyncCurrentDirectory() {
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncDirectoryOf(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : Path.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
+// The file a save replaces: Name itself or, when Name is a symbolic link, the file it
+// names, so that the link stays a link. A file that exists but that the user may not write
+// is refused, as writing it in place would be: a rename over it would ignore its mode.
+struct TSaveTarget {
+    std::string Path;
+    bool Exists = false;
+    mode_t Mode = 0;
+};
+
+bool FindSaveTarget(const char* Name, TSaveTarget& Target) {
+    struct stat st {};
+    if (::lstat(Name, &st) != 0) {
+        Target.Path = Name;
+        return errno == ENOENT;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char* resolved = ::realpath(Name, nullptr);
+        if (resolved == nullptr)
+            return false;
+        Target.Path = resolved;
+        std::free(resolved);
+        if (::stat(Target.Path.c_str(), &st) != 0)
+            return false;
+    } else {
+        Target.Path = Name;
+    }
+    Target.Exists = true;
+    Target.Mode = st.st_mode & 07777;
+    return !S_ISREG(st.st_mode) || ::access(Target.Path.c_str(), W_OK) == 0;
+}
+
 bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
+    TSaveTarget target;
+    if (!FindSaveTarget(Name, target))
+        return false;
     // A name of our own in the same directory, so that the rename stays on one file
     // system and never meets a temporary of another process saving at the same time.
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = std::string(Name) + "." + std::to_string(::getpid()) + "." +
+        temporary = target.Path + "." + std::to_string(::getpid()) + "." +
                     std::to_string(attempt) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
@@ -198,14 +236,17 @@ bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, Data);
+    // The new file keeps the permissions of the one it replaces.
+    if (target.Exists)
+        ok = ok && ::fchmod(fd, target.Mode) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), Name) == 0;
+    ok = ok && ::rename(temporary.c_str(), target.Path.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncCurrentDirectory();
+    SyncDirectoryOf(target.Path);
     return true;
 }
 

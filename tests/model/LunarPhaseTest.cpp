@@ -53,6 +53,7 @@ constexpr TAgeCase AgeCases[] = {
     {2000, 1, 22, 9203, "22 January 2000"},
     {1607, 1, 31, 2411, "31 January 1607: 2412 without the 40-bit rounding"},
     {1614, 9, 26, 4636, "26 September 1614"},
+    {1622, 5, 22, 8317, "22 May 1622, another day the 40-bit rounding moves (exact arithmetic)"},
     {1660, 2, 10, 339, "10 February 1660, a turning point: the same value as the next day"},
     {1660, 2, 11, 339, "11 February 1660"},
 };
@@ -87,6 +88,11 @@ long double ReferenceMoonAge(int Year, int Month, int Day) {
 }
 
 TEST(LunarPhase, MoonAgeOverTheCalendarYears) {
+    // The sum of every day's value 1600..2999, from exact rational arithmetic (the decimal
+    // constants taken as exact, the 40-bit rounding and the halves-to-even step done on
+    // fractions): an outside check on the product and the rounding steps together.
+    constexpr std::int64_t ExactSum = 2556687410;
+    std::int64_t sum = 0;
     int previous = AgeValue(Date(1599, 12, 31));
     for (int y = 1600; y <= 2999; ++y) {
         for (int m = 1; m <= 12; ++m) {
@@ -102,9 +108,11 @@ TEST(LunarPhase, MoonAgeOverTheCalendarYears) {
                     return;
                 }
                 previous = value;
+                sum += value;
             }
         }
     }
+    EXPECT_EQ(sum, ExactSum);
 }
 
 struct TSlotRange {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -316,6 +318,20 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFile) {
                  return false;
              return ::access(".", W_OK) != 0;
          }},
+        // A settings file the user may not write, in a folder the user may write: a
+        // rename would replace it, so the save must refuse it as writing it in place would.
+        {"settings file not writable by the user",
+         [](const fs::path& folder) {
+             fs::permissions(folder, fs::perms::all);
+             fs::permissions(folder / TSettings::FileName,
+                             fs::perms::owner_read | fs::perms::group_read |
+                                 fs::perms::others_read);
+         },
+         [] {
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                 return false;
+             return ::access(TSettings::FileName, W_OK) != 0 && ::access(".", W_OK) == 0;
+         }},
         // A file-size limit stops the write of the temporary half way, as a full disk
         // does, whoever the user is.
         {"the disk fills while writing",
@@ -363,6 +379,21 @@ TEST_F(SettingsFile, SaveFailsWhenTheNameIsTakenByADirectory) {
     EXPECT_EQ(ReadFile(fs::path(TSettings::FileName) / "inside"), "x");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
         << "no temporary file stays behind";
+}
+
+TEST_F(SettingsFile, SaveKeepsTheModeAndTheLinkOfTheFileItReplaces) {
+    WriteFile("elsewhere.ini", "old\r\n");
+    fs::permissions("elsewhere.ini", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("elsewhere.ini", TSettings::FileName);
+    ASSERT_TRUE(TSettings().Save());
+    EXPECT_TRUE(fs::is_symlink(TSettings::FileName)) << "the link is written through";
+    EXPECT_EQ(ReadFile("elsewhere.ini").substr(0, 4), "59\r\n");
+    EXPECT_EQ(fs::status("elsewhere.ini").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    std::vector<std::string> entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    const std::vector<std::string> expected = {"elsewhere.ini", TSettings::FileName};
+    EXPECT_EQ(entries, expected) << "no temporary file stays behind";
 }
 
 TEST_F(SettingsFile, SaveReplacesTheOldFile) {
