@@ -122,7 +122,10 @@ TEST_F(CalendarPaint, SelectedDayHasATwoPixelFrame) {
         {"a weekday", Date(2009, 2, 18), 3, 3, false},
         {"a marked Sunday: frame around the mark colour", Date(2009, 2, 15), 0, 3, true},
     };
-    const QRgb Highlight = Role(QPalette::Highlight);
+    // The frame is drawn in the Selected background colour. The default, the highlight, is
+    // also what the grid fills its current cell with, so the check uses a colour of its own.
+    Cal->BackgroundColors().Selected = clRed;
+    const QRgb Frame = qRgb(255, 0, 0);
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Name);
         Cal->SetSelectedDate(c.Selected);
@@ -136,7 +139,7 @@ TEST_F(CalendarPaint, SelectedDayHasATwoPixelFrame) {
         // The two outer pixel rings are the frame, on all four sides; the third ring is inside.
         for (int Ring = 0; Ring < 3; ++Ring) {
             SCOPED_TRACE(Ring);
-            const QRgb Expected = Ring < 2 ? Highlight : Inside;
+            const QRgb Expected = Ring < 2 ? Frame : Inside;
             EXPECT_EQ(PixelAt(Image, R, Ring, H / 2), Expected);          // left
             EXPECT_EQ(PixelAt(Image, R, W - 1 - Ring, H / 2), Expected);  // right
             EXPECT_EQ(PixelAt(Image, R, 4, Ring), Expected);              // top
