@@ -116,6 +116,6 @@ TEST(SeasonStart, LocalTimeOfTheComputer) {
     EXPECT_EQ(SeasonStart(2004, 1), Universal + 60 / 1440.0);
     EXPECT_EQ(SeasonStart(500, 1), 1 / 24.0) << "30 December 1899, 01:00";
     EXPECT_EQ(SeasonStart(2004, 4), SeasonStart(500, 1));
-    TZoneGuard WestSummer("EST5EDT,J1/0,J365/25");  // bias 240
+    TZoneGuard WestSummer("EST5EDT,0/-24,J365/48");  // bias 240
     EXPECT_EQ(SeasonStart(2004, 1), Universal - 240 / 1440.0);
 }

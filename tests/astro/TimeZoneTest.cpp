@@ -1,7 +1,8 @@
 // Time-zone bias and the conversion of universal to local time, with the zone pinned
-// through TZ. The daylight-saving rules below hold all year ("J1/0,J365/25" starts summer
-// time at the first instant of the year and ends it after the last), so the zone state is
-// the same whatever day the test runs.
+// through TZ. The bias is that of the real moment of the call, so the daylight-saving rules
+// below hold all year: "0/-24,J365/48" starts summer time a day before the year begins and
+// ends it a day after it ends, in local time, so that no hour around the new year falls
+// back to standard time whatever the zone's offset.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +21,12 @@ struct TZoneCase {
 const TZoneCase ZoneCases[] = {
     {"UTC0", 0, "Greenwich"},
     {"CET-1", -60, "one hour east, standard time (no daylight rules)"},
-    {"CET-1CEST,J1/0,J365/25", -120, "one hour east, daylight saving in force"},
+    {"CET-1CEST,0/-24,J365/48", -120, "one hour east, daylight saving in force"},
     {"EST5", 300, "five hours west, standard time"},
-    {"EST5EDT,J1/0,J365/25", 240, "five hours west, daylight saving in force"},
+    {"EST5EDT,0/-24,J365/48", 240, "five hours west, daylight saving in force"},
     {"IST-5:30", -330, "India: half-hour zone without daylight rules"},
     {"JST-9", -540, "Japan: no daylight rules"},
-    {"NST3:30NDT,J1/0,J365/25", 150, "Newfoundland, half-hour zone in summer time"},
+    {"NST3:30NDT,0/-24,J365/48", 150, "Newfoundland, half-hour zone in summer time"},
 };
 
 }  // namespace
