@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "OneDaysData.h"
 #include "TimeFunc.h"
 
 using namespace TimeFunc;
@@ -20,10 +21,6 @@ const TDateTime SelectedDate = Day + 0.5;
 constexpr long double Latitude = 59.33L;
 constexpr long double Longitude = -18.07L;
 constexpr double TimeOffset = 2;  // hours
-
-// The sines and cosines one day's data takes; tests/astro/TrigCallCountTest.cpp counts them.
-constexpr int DaySines = 17736;
-constexpr int DayCosines = 12489;
 
 void BM_SunPosition(benchmark::State& State) {
     TBodyPosition P;
@@ -69,35 +66,11 @@ void BM_SeasonStart(benchmark::State& State) {
 }
 BENCHMARK(BM_SeasonStart);
 
-// The lowest illuminated fraction over the 24 whole hours of a date's day, as the calendar
-// takes it.
-long double DailyMinPhase(TDateTime x) {
-    const TDateTime D = std::floor(x);
-    long double m = MoonIlluminatedFraction(D);
-    for (int i = 1; i <= 23; ++i) {
-        const long double v = MoonIlluminatedFraction(D + i / 24.0);
-        if (m > v) m = v;
-    }
-    return m;
-}
-
 // Everything the calendar computes for one selected day with its astronomy on.
 void BM_OneDaysData(benchmark::State& State) {
-    const double t = TimeOffset / 24;
-    for (auto _ : State) {
-        benchmark::DoNotOptimize(MoonDistanceKm(SelectedDate));
-        benchmark::DoNotOptimize(DailyMinPhase(SelectedDate - 1));
-        benchmark::DoNotOptimize(DailyMinPhase(SelectedDate));
-        benchmark::DoNotOptimize(DailyMinPhase(SelectedDate + 1));
-        benchmark::DoNotOptimize(CalcMoonRise(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(CalcMoonSet(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(CalcMoonTransit(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(MoonIlluminatedFraction(std::floor(SelectedDate) + t));
-        benchmark::DoNotOptimize(SunDistanceAU(SelectedDate) * 149597869);
-        benchmark::DoNotOptimize(CalcSunRise(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(CalcSunSet(SelectedDate, Latitude, Longitude) + t);
-        benchmark::DoNotOptimize(CalcSunTransit(SelectedDate, Latitude, Longitude) + t);
-    }
+    for (auto _ : State)
+        OneDaysData::Compute(SelectedDate, Latitude, Longitude, TimeOffset / 24,
+                             [](auto Value) { benchmark::DoNotOptimize(Value); });
 }
 BENCHMARK(BM_OneDaysData)->Unit(benchmark::kMicrosecond);
 
@@ -106,12 +79,13 @@ BENCHMARK(BM_OneDaysData)->Unit(benchmark::kMicrosecond);
 void BM_TrigFloor(benchmark::State& State) {
     std::mt19937 Random(2004);
     std::uniform_real_distribution<double> Spread(0, 2 * std::numbers::pi);
-    std::vector<long double> Angles(DaySines + DayCosines);
+    std::vector<long double> Angles(OneDaysData::Sines + OneDaysData::Cosines);
     for (auto& a : Angles) a = Spread(Random);
     for (auto _ : State) {
         long double Sum = 0;
-        for (int i = 0; i < DaySines; ++i) Sum += std::sin(Angles[i]);
-        for (int i = 0; i < DayCosines; ++i) Sum += std::cos(Angles[DaySines + i]);
+        for (int i = 0; i < OneDaysData::Sines; ++i) Sum += std::sin(Angles[i]);
+        for (int i = 0; i < OneDaysData::Cosines; ++i)
+            Sum += std::cos(Angles[OneDaysData::Sines + i]);
         benchmark::DoNotOptimize(Sum);
     }
 }

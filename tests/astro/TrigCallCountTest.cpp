@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "OneDaysData.h"
 #include "TimeFunc.h"
 
 extern "C" {
@@ -53,31 +54,6 @@ using namespace TimeFunc;
 const TDateTime Day = DateUtils::EncodeDate(2004, 6, 21);
 constexpr long double Lat = 59.33L, Long = -18.07L;
 
-// Everything the calendar computes for one selected day with its astronomy on: the Moon's
-// distance, the three daily minima of the illuminated fraction (24 hourly samples each), the
-// six events, the fraction at the day's 0h plus the offset, and the Sun's distance.
-void OneDaysData(TDateTime x, double Offset) {
-    volatile long double Sink = MoonDistanceKm(x);
-    for (int d = -1; d <= 1; ++d) {
-        const TDateTime D = std::floor(x + d);
-        long double m = MoonIlluminatedFraction(D);
-        for (int i = 1; i <= 23; ++i) {
-            const long double v = MoonIlluminatedFraction(D + i / 24.0);
-            if (m > v) m = v;
-        }
-        Sink = m;
-    }
-    Sink = CalcMoonRise(x, Lat, Long) + Offset;
-    Sink = CalcMoonSet(x, Lat, Long) + Offset;
-    Sink = CalcMoonTransit(x, Lat, Long) + Offset;
-    Sink = MoonIlluminatedFraction(std::floor(x) + Offset);
-    Sink = SunDistanceAU(x) * 149597869;
-    Sink = CalcSunRise(x, Lat, Long) + Offset;
-    Sink = CalcSunSet(x, Lat, Long) + Offset;
-    Sink = CalcSunTransit(x, Lat, Long) + Offset;
-    (void)Sink;
-}
-
 }  // namespace
 
 TEST(TrigCallCount, PerRoutine) {
@@ -123,11 +99,16 @@ TEST(TrigCallCount, PerRoutine) {
 }
 
 TEST(TrigCallCount, OneDaysDataMatchesTheBenchmarksFloor) {
-    // bench/astro_bench.cpp makes the same numbers of sinl and cosl calls in its trig floor.
-    const TTrigCount Counted = Count([] { OneDaysData(Day + 0.5, 2 / 24.0); });
+    // bench/astro_bench.cpp makes these numbers of sinl and cosl calls in its trig floor.
+    const TTrigCount Counted = Count([] {
+        OneDaysData::Compute(Day + 0.5, Lat, Long, 2 / 24.0, [](auto Value) {
+            volatile auto Sink = Value;
+            (void)Sink;
+        });
+    });
     // 73 illuminated fractions, three Moon and three Sun events, the two distances.
     EXPECT_EQ(Counted.Sin, 73 * 208 + 3 * 703 + 3 * 134 + 41);
     EXPECT_EQ(Counted.Cos, 73 * 137 + 3 * 671 + 3 * 126 + 37 + 60);
-    EXPECT_EQ(Counted.Sin, 17736);
-    EXPECT_EQ(Counted.Cos, 12489);
+    EXPECT_EQ(Counted.Sin, OneDaysData::Sines);
+    EXPECT_EQ(Counted.Cos, OneDaysData::Cosines);
 }
