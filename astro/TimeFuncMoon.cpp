@@ -8,12 +8,15 @@
 #include "MoonTables.h"
 #include "MyMath.h"
 #include "TimeFunc.h"
+#include "TimeFuncCommon.h"
 
 namespace TimeFunc {
 namespace {
 
+using Common::Centuries;
+using Common::KmPerAU;
+
 constexpr long double Pi = std::numbers::pi_v<long double>;
-constexpr long double KmPerAU = 149597869;
 
 // Meeus (1991) eqs. 45.1 to 45.6: the Moon's fundamental arguments (not reduced; SinD and
 // CosD reduce them).
@@ -50,8 +53,6 @@ template <typename TTerm>
 long double Argument(const TMoonArguments& A, const TTerm& Term) {
     return A.D * Term.D + A.M * Term.M + A.Mp * Term.Mp + A.F * Term.F;
 }
-
-long double Centuries(TDateTime D) { return (DateTimeToJulian(D) - 2451545) / 36525; }
 
 // Sigma r of Table 45.A, in 0.001 km.
 long double SumR(const TMoonArguments& A) {

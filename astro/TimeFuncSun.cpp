@@ -4,15 +4,11 @@
 
 #include "NutationTable.h"
 #include "TimeFunc.h"
+#include "TimeFuncCommon.h"
 
 namespace TimeFunc {
-namespace {
-
-constexpr long double KmPerAU = 149597869;
-
-long double Centuries(TDateTime D) { return (DateTimeToJulian(D) - 2451545) / 36525; }
-
-}  // namespace
+using Common::Centuries;
+using Common::KmPerAU;
 
 void EclipticToEquatorial(TBodyPosition& P, TDateTime D) {
     const long double T = Centuries(D);

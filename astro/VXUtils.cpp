@@ -11,8 +11,6 @@ namespace {
 constexpr int FirstDayOfWeek = 2;
 constexpr int MinDaysInFirstWeek = 4;
 
-constexpr int MonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 TDateTime FirstOfYear(TDateTime D) {
     std::uint16_t Year = 0, Month = 0, Day = 0;
     DateUtils::DecodeDate(D, Year, Month, Day);
@@ -29,9 +27,7 @@ int DayOfYear(TDateTime D) {
     }
 }
 
-int DaysOfMonth(int Year, int Month) {
-    return MonthDays[Month - 1] + (Month == 2 && DateUtils::IsLeapYear(Year) ? 1 : 0);
-}
+int DaysOfMonth(int Year, int Month) { return DateUtils::DaysInMonth(Year, Month); }
 
 int WeekOfYear(TDateTime D) {
     const int r = (DateUtils::DayOfWeek(D) - FirstDayOfWeek + 7) % 7;  // days since Monday
