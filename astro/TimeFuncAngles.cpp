@@ -23,9 +23,14 @@ constexpr long double MaxTurns = 2147483647.0L;
 // 1.5 * 2^(digits - 1) leaves no fraction bits, so the sum is rounded in the current rounding
 // mode as nearbyint rounds, and taking it away again is exact. Only the sign of a zero result
 // may differ from nearbyint's (see NormalizeDegrees).
+constexpr long double PowerOfTwo(int Exponent) {
+    long double p = 1;
+    for (int i = 0; i < Exponent; ++i) p *= 2;
+    return p;
+}
+
 long double RoundToInteger(long double q) {
-    constexpr long double Shifter =
-        1.5L * (1ULL << (std::numeric_limits<long double>::digits - 2)) * 2;
+    constexpr long double Shifter = 1.5L * PowerOfTwo(std::numeric_limits<long double>::digits - 1);
     return (q + Shifter) - Shifter;
 }
 
