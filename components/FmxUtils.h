@@ -7,9 +7,10 @@
 
 // Starts FileName as a separate process that outlives this one. Parameters is split into
 // arguments the way a command line is (blanks separate, double quotes group, no shell
-// expansion); an empty Directory means the current directory. ShowCmd is the window show
-// command of the Windows shell (5 = show); other platforms let the program decide.
-// Returns whether the program was started. Names of any length are passed whole.
+// expansion); an empty Directory means the current directory. ShowCmd, a window show
+// command of the Windows shell (5 = show), reaches only the hook: no platform's launch
+// uses it, and the started program shows its window as it decides itself. Returns
+// whether the program was started. Names of any length are passed whole.
 bool LaunchFile(const QString& FileName, const QString& Parameters, const QString& Directory,
                 int ShowCmd);
 

@@ -122,6 +122,11 @@ void TTrayIcon::Loaded() {
         if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window);
 }
 
+// Defined here, where QMenu is complete: the guarded pointer converts only then.
+QMenu* TTrayIcon::PopupMenu() const { return PopupMenu_; }
+
+void TTrayIcon::SetPopupMenu(QMenu* Value) { PopupMenu_ = Value; }
+
 void TTrayIcon::SetIconVisible(bool Value) {
     if (Value)
         ShowIcon();

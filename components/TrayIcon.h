@@ -31,7 +31,8 @@ public:
     // and StartMinimized takes the main window out of the taskbar.
     void Loaded();
 
-    // Copied; it reaches the notification area with the next add or modify.
+    // Copied; it reaches the notification area with the next add or modify (ShowIcon or
+    // UpdateIcon), an add carrying it also to an icon that is already there.
     const QIcon& Icon() const { return Icon_; }
     void SetIcon(const QIcon& Value) { Icon_ = Value; }
     // Adds (true) or removes (false) the icon; the value is stored whatever the outcome.
@@ -43,8 +44,8 @@ public:
     bool ShowHint() const { return ShowHint_; }
     void SetShowHint(bool Value);
     // Opened at the pointer on a right press, and on a left press when LeftPopup is set.
-    QMenu* PopupMenu() const { return PopupMenu_; }
-    void SetPopupMenu(QMenu* Value) { PopupMenu_ = Value; }
+    QMenu* PopupMenu() const;
+    void SetPopupMenu(QMenu* Value);
     bool LeftPopup() const { return LeftPopup_; }
     void SetLeftPopup(bool Value) { LeftPopup_ = Value; }
     // Read once, by Loaded().

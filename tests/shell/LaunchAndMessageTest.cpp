@@ -2,6 +2,7 @@
 #include "FmxUtils.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -119,6 +120,7 @@ TEST(ShowMessage, HookRecordsTheText) {
 TEST(ShowMessage, ShowsAModalBoxUntilClosed) {
     QString SeenText;
     bool SeenModal = false;
+    bool FailsafeFired = false;
     QTimer Closer;
     QObject::connect(&Closer, &QTimer::timeout, [&] {
         for (QWidget* W : QApplication::topLevelWidgets()) {
@@ -131,7 +133,21 @@ TEST(ShowMessage, ShowsAModalBoxUntilClosed) {
         }
     });
     Closer.start(20);
+    // Should the box not be found, whatever modal window the call left open is closed, so
+    // the test fails instead of waiting for a click that never comes. Tied to Closer, the
+    // failsafe goes with the test.
+    QTimer::singleShot(10000, &Closer, [&] {
+        FailsafeFired = true;
+        while (QWidget* Modal = QApplication::activeModalWidget()) {
+            if (auto* Dialog = qobject_cast<QDialog*>(Modal))
+                Dialog->reject();
+            else
+                Modal->close();
+            if (QApplication::activeModalWidget() == Modal) break;
+        }
+    });
     ShowMessage(QStringLiteral("Day error, please choose day manually"));
+    EXPECT_FALSE(FailsafeFired) << "the box was not found and closed within 10 s";
     EXPECT_EQ(SeenText, QStringLiteral("Day error, please choose day manually"));
     EXPECT_TRUE(SeenModal);
 }

@@ -14,10 +14,12 @@
 namespace {
 
 // Timer events never arrive early by more than the platform's rounding; late arrival is
-// what a busy machine causes, so checks bound lateness generously.
+// what a busy machine causes. So every bound that tells a kept period from a restarted one
+// is an early bound of the other outcome: a tick or a poke delayed by a stall of several
+// hundred milliseconds cannot cross it.
 constexpr qint64 EarlyMs = 15;
 
-constexpr int Period = 600;  // ms; the poke comes half-way through the first period
+constexpr int Period = 1000;  // ms; the poke comes half-way through the first period
 constexpr int PokeAt = Period / 2;
 
 struct TPokeCase {
@@ -33,7 +35,7 @@ const TPokeCase PokeCases[] = {
      "switching on a timer that is on keeps its period"},
     {"SameInterval", [](TTimer& T) { T.SetInterval(Period); }, Period, true,
      "the interval it already has keeps its period"},
-    {"NewInterval", [](TTimer& T) { T.SetInterval(Period + 100); }, Period + 100, false,
+    {"NewInterval", [](TTimer& T) { T.SetInterval(Period + 200); }, Period + 200, false,
      "a changed interval starts a full period of the new length"},
     {"OnFromOff",
      [](TTimer& T) {
@@ -83,8 +85,9 @@ TEST_P(TTimerPoke, FirstTick) {
     ASSERT_GE(Ticked, 0) << "no tick within " << 5 * Period << " ms";
     if (C.KeepsPeriod) {
         EXPECT_GE(Ticked, Period - EarlyMs);
-        // A restart would tick at Poked + Period, at least Period / 2 later than this.
-        EXPECT_LT(Ticked, Poked + C.PeriodAfterPoke - Period / 4)
+        // A restart could not tick before Poked + Period - EarlyMs; the kept period ticks
+        // about Period - PokeAt before that.
+        EXPECT_LT(Ticked, Poked + C.PeriodAfterPoke - EarlyMs)
             << "the poke restarted the period (poke at " << Poked << " ms)";
     } else {
         EXPECT_GE(Ticked, Poked + C.PeriodAfterPoke - EarlyMs)
@@ -113,7 +116,7 @@ TEST(Timer, RunsOnlyWhenOnWithAnInterval) {
     EXPECT_EQ(Ticks, 0) << "an interval of 0 must not tick";
 
     Timer.SetInterval(40);
-    RunFor(300);
+    RunFor(600);
     EXPECT_GE(Ticks, 2) << "on with 40 ms must tick";
 
     Timer.SetEnabled(false);
@@ -127,26 +130,29 @@ TEST(Timer, RunsOnlyWhenOnWithAnInterval) {
 }
 
 // The marker blink changes its own interval in every tick: each new interval counts from
-// the tick that set it.
+// the tick that set it. The two lengths lie far apart, so a late tick cannot pass for the
+// other length.
 TEST(Timer, IntervalChangedInsideATick) {
+    constexpr int Short = 300, Long = 1000;
     TTimer Timer;
     Timer.SetEnabled(false);
-    Timer.SetInterval(200);
+    Timer.SetInterval(Short);
     QEventLoop Loop;
     QElapsedTimer Clock;
     std::vector<qint64> Ticks;
     Timer.OnTimer = [&](QObject*) {
         Ticks.push_back(Clock.elapsed());
-        Timer.SetInterval(Timer.Interval() == 200 ? 400 : 200);
+        Timer.SetInterval(Timer.Interval() == Short ? Long : Short);
         if (Ticks.size() == 3) Loop.quit();
     };
-    QTimer::singleShot(5000, &Loop, &QEventLoop::quit);
+    QTimer::singleShot(8000, &Loop, &QEventLoop::quit);
     Clock.start();
     Timer.SetEnabled(true);
     Loop.exec();
     ASSERT_EQ(Ticks.size(), 3u);
-    EXPECT_GE(Ticks[0], 200 - EarlyMs);
-    EXPECT_GE(Ticks[1] - Ticks[0], 400 - EarlyMs);
-    EXPECT_GE(Ticks[2] - Ticks[1], 200 - EarlyMs);
-    EXPECT_LT(Ticks[2] - Ticks[1], 400 - EarlyMs) << "the 200 ms period after a 400 ms one";
+    EXPECT_GE(Ticks[0], Short - EarlyMs);
+    EXPECT_GE(Ticks[1] - Ticks[0], Long - EarlyMs)
+        << "the long interval set in the first tick counts from that tick";
+    EXPECT_GE(Ticks[2] - Ticks[1], Short - EarlyMs);
+    EXPECT_LT(Ticks[2] - Ticks[1], Long - EarlyMs) << "the short period after a long one";
 }

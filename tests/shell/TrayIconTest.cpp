@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,6 +136,8 @@ TEST(TrayIcon, IconVisibleWrites) {
         EXPECT_TRUE(Tray->ShowIcon());
         EXPECT_TRUE(Tray->IconVisible());
         EXPECT_TRUE(Tray->NativeIcon()->isVisible());
+        EXPECT_TRUE(Tray->ShowIcon()) << "an add while shown is taken too";
+        EXPECT_TRUE(Tray->UpdateIcon());
     }
     {
         SCOPED_TRACE("a refused add still stores the value");
@@ -149,26 +152,42 @@ TEST(TrayIcon, IconVisibleWrites) {
     }
 }
 
+// Writing Icon sends nothing; the next add or modify carries the picture, an add also when
+// the icon is already in the notification area.
 TEST(TrayIcon, IconGoesOutWithTheNextAddOrModify) {
-    auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true);
-    QSystemTrayIcon* Native = Tray->NativeIcon();
-    const qint64 First = Tray->Icon().cacheKey();
-    EXPECT_EQ(Native->icon().cacheKey(), First);
+    TTrayPresence Presence(true);
+    struct TSendCase {
+        const char* Name;
+        std::function<void(TTrayIcon&)> Send;
+    };
+    const TSendCase Cases[] = {
+        {"the window's way: a delete and an add",
+         [](TTrayIcon& T) {
+             T.SetIconVisible(false);
+             T.SetIconVisible(true);
+         }},
+        {"an add while the icon is shown", [](TTrayIcon& T) { T.ShowIcon(); }},
+        {"an IconVisible write of true while shown", [](TTrayIcon& T) { T.SetIconVisible(true); }},
+        {"a modify", [](TTrayIcon& T) { T.UpdateIcon(); }},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true);
+        QSystemTrayIcon* Native = Tray->NativeIcon();
+        ASSERT_NE(Native, nullptr);
+        const qint64 First = Tray->Icon().cacheKey();
+        EXPECT_EQ(Native->icon().cacheKey(), First);
 
-    const QIcon Full = SolidIcon(Qt::white);
-    Tray->SetIcon(Full);
-    EXPECT_EQ(Tray->Icon().cacheKey(), Full.cacheKey());
-    EXPECT_EQ(Native->icon().cacheKey(), First) << "writing Icon alone sends nothing";
+        const QIcon Full = SolidIcon(Qt::white);
+        Tray->SetIcon(Full);
+        EXPECT_EQ(Tray->Icon().cacheKey(), Full.cacheKey());
+        EXPECT_EQ(Native->icon().cacheKey(), First) << "writing Icon alone sends nothing";
 
-    // The window's way: delete and add again.
-    Tray->SetIconVisible(false);
-    Tray->SetIconVisible(true);
-    EXPECT_EQ(Native->icon().cacheKey(), Full.cacheKey());
-
-    const QIcon New = SolidIcon(Qt::black);
-    Tray->SetIcon(New);
-    Tray->UpdateIcon();
-    EXPECT_EQ(Native->icon().cacheKey(), New.cacheKey()) << "a modify carries it too";
+        C.Send(*Tray);
+        EXPECT_EQ(Native->icon().cacheKey(), Full.cacheKey());
+        EXPECT_TRUE(Native->isVisible());
+        EXPECT_TRUE(Tray->IconVisible());
+    }
 }
 
 TEST(TrayIcon, InstancesAreIndependent) {
