@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a command in a private headless desktop: an X server (Xvfb) with its own xauth
-# cookie, a private D-Bus session bus and, unless told otherwise, a notification-area host
-# (trayer). Stops everything it started, by PID, when the command ends, on a timeout and
-# on SIGINT/SIGTERM.
+# cookie, a private D-Bus session bus, a window manager when asked for (such as
+# "openbox --sm-disable") and, unless told otherwise, a notification-area host (trayer).
+# Stops everything it started, by PID, when the command ends, on a timeout and on
+# SIGINT/SIGTERM.
 #
 #   run_under_xvfb.sh [--tray trayer|none] [--wm COMMAND] [--screen WxHxD]
 #                     [--timeout SEC] [--logs DIR] -- COMMAND [ARGS...]
@@ -46,13 +47,16 @@ toplevels() {
 }
 
 # The host embeds the program's own icon window (XEmbed): it has the program's WM_CLASS
-# and a parent other than the root.
+# and a parent other than the root, and no window manager manages it (no WM_STATE), unlike
+# the program's windows that a window manager has framed.
+managed() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'; }
 tray_icon() {
     local root id
     root=$(root_id)
     for id in $(xdotool search --classname "^$1\$" 2>/dev/null); do
         id=$(printf '0x%x' "$id")
         [ "$(parent_of "$id")" = "$root" ] && continue
+        managed "$id" && continue
         set -- $(geometry "$id")
         if [ "$3" -gt 1 ] && [ "$4" -gt 1 ]; then echo "$1 $2 $3 $4"; return 0; fi
     done
@@ -204,8 +208,10 @@ wait_for 10 "session bus" dbus-send --session --print-reply --dest=org.freedeskt
     /org/freedesktop/DBus org.freedesktop.DBus.GetId || exit 69
 
 if [ -n "$WM" ]; then
+    # Its configuration, cache and session files stay in the work folder.
     # shellcheck disable=SC2086
-    start_bg wm $WM
+    start_bg wm env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
+        XDG_DATA_HOME="$WORK/data" NO_AT_BRIDGE=1 $WM
     wait_for 10 "window manager" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         exit 69
 fi

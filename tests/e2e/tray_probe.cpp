@@ -5,8 +5,8 @@
 //   tray_probe [--quit-after MS]
 //
 // Lines on standard input are commands: "hide" hides the window to the notification area
-// (HideApplication). The menu's "Open" brings it back (ShowApplication), "Exit" ends the
-// program.
+// (HideApplication), "show" brings it back (ShowApplication) as the menu's "Open" does,
+// "exit" ends the program as the menu's "Exit" does.
 #include "TrayIcon.h"
 
 #include <QAction>
@@ -152,7 +152,17 @@ int main(int argc, char** argv) {
             Pending.remove(0, End + 1);
             if (Command == "hide") {
                 Tray.HideApplication();
-                Say(QStringLiteral("hidden visible=%1").arg(Window.isVisible() ? 1 : 0));
+                Say(QStringLiteral("hidden visible=%1 minimized=%2")
+                        .arg(Window.isVisible() ? 1 : 0)
+                        .arg(Window.isMinimized() ? 1 : 0));
+            } else if (Command == "show") {
+                Tray.ShowApplication();
+                Say(QStringLiteral("shown visible=%1 minimized=%2")
+                        .arg(Window.isVisible() ? 1 : 0)
+                        .arg(Window.isMinimized() ? 1 : 0));
+            } else if (Command == "exit") {
+                Say(QStringLiteral("exit"));
+                QApplication::quit();
             } else {
                 Say(QStringLiteral("unknown_command %1").arg(QString::fromUtf8(Command)));
             }

@@ -7,53 +7,10 @@
 set -uo pipefail
 PROBE=${1:?usage: tray_probe_check.sh PROBE OUTDIR}
 OUT=${2:?usage: tray_probe_check.sh PROBE OUTDIR}
-RUNNER=${E2E_RUNNER:?run me under run_under_xvfb.sh}
-mkdir -p "$OUT"
-rm -f "$OUT"/*.png "$OUT"/probe.log "$OUT"/probe.err
-LOG=$OUT/probe.log
+. "$(dirname "${BASH_SOURCE[0]}")/probe_lib.sh"
 HINT="Selvane tray probe: a tip shows only the first 63 characters of its hint"
 TIP=${HINT:0:63}
 
-pass=0 fail=0
-ok() { echo "ok   - $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
-check() { if "$@"; then ok "$DESC"; else bad "$DESC"; fi; }
-
-lines() { wc -l <"$LOG"; }
-# The number of the first probe line after line FROM that matches PATTERN (grep -E).
-line_of() {
-    local n
-    n=$(tail -n +$(($2 + 1)) "$LOG" | grep -nE "^PROBE $1" | head -1 | cut -d: -f1)
-    [ -n "$n" ] && echo $((n + $2))
-}
-# wait_line PATTERN SECONDS FROM: waits for such a line.
-wait_line() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        line_of "$1" "$3" >/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# in_order FROM PATTERN...: the patterns' lines come in this order after FROM.
-in_order() {
-    local at=$1 p n; shift
-    for p in "$@"; do
-        n=$(line_of "$p" "$at") || return 1
-        at=$n
-    done
-}
-field() { tail -n +$(($2 + 1)) "$LOG" | grep -E "^PROBE $1" | head -1; }
-
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-skips_taskbar() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_SKIP_TASKBAR; }
-probe_window() {
-    local id
-    for id in $(xdotool search --name '^Tray Probe$' 2>/dev/null); do
-        viewable "$id" && { echo "$id"; return 0; }
-    done
-    return 1
-}
 # The largest top-level window mapped since the list in $OUT/.before: "X Y W H".
 new_window() {
     local id best='' area=0
@@ -68,18 +25,7 @@ mean_brightness() {  # PNG X Y W H -> 0..100
 }
 snap() { "$RUNNER" --snap "$OUT/$1.png"; }
 
-# The probe reads its commands from a pipe; it is stopped by its PID at the end, if needed.
-FIFO_DIR=$(mktemp -d)
-mkfifo "$FIFO_DIR/commands"
-"$PROBE" --quit-after 150000 <"$FIFO_DIR/commands" >"$LOG" 2>"$OUT/probe.err" &
-PROBE_PID=$!
-exec 3>"$FIFO_DIR/commands"
-finish() {
-    exec 3>&- 2>/dev/null
-    if kill -0 "$PROBE_PID" 2>/dev/null; then kill "$PROBE_PID" 2>/dev/null; wait "$PROBE_PID" 2>/dev/null; fi
-    rm -rf "$FIFO_DIR" "$OUT/.before"
-}
-trap finish EXIT
+start_probe
 
 # 1. Start-up: a notification area, the window kept out of the taskbar.
 DESC="the probe finds a notification area"
@@ -126,6 +72,10 @@ echo hide >&3
 DESC="HideApplication reports the window hidden"; check wait_line 'hidden visible=0' 10 "$FROM"
 sleep 0.3
 DESC="the window is no longer on screen"; check bash -c "! xwininfo -id ${WIN:-0} | grep -q IsViewable"
+# The window manager clears the state of a withdrawn window, so keeping the window out of
+# the taskbar after "Open" below needs the state written again on that show.
+DESC="the window manager dropped the taskbar state of the hidden window"
+check bash -c "! xprop -id ${WIN:-0} _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR"
 
 # 5. A left click opens the menu (LeftPopup), with the events in their order.
 sleep 0.3
@@ -165,7 +115,7 @@ xdotool mousemove $((${OX:-0} + ${OW:-0} / 2)) $((${OY:-0} + ${OH:-0} / 2)) clic
 DESC="\"Open\" runs ShowApplication"; check wait_line 'action=open visible=1' 10 "$FROM"
 for _ in $(seq 50); do viewable "${WIN:-0}" && break; sleep 0.1; done
 DESC="the window is back on screen"; check viewable "${WIN:-0}"
-DESC="and still out of the taskbar"; check skips_taskbar "${WIN:-0}"
+DESC="and out of the taskbar again"; check skips_taskbar "${WIN:-0}"
 sleep 0.3
 snap reopened
 
@@ -177,18 +127,5 @@ wait_line 'menu_item Exit' 10 "$FROM"
 read -r _ _ _ EX EY EW EH <<<"$(field 'menu_item Exit' "$FROM")"
 xdotool mousemove $((${EX:-0} + ${EW:-0} / 2)) $((${EY:-0} + ${EH:-0} / 2)) click 1
 DESC="\"Exit\" is chosen"; check wait_line 'action=exit' 10 "$FROM"
-for _ in $(seq 100); do kill -0 "$PROBE_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$PROBE_PID" 2>/dev/null; then
-    bad "the probe still runs after Exit"
-else
-    wait "$PROBE_PID"
-    rc=$?
-    DESC="the probe ends with status 0 (got $rc)"; check test "$rc" = 0
-fi
-
-if [ $fail -gt 0 ]; then
-    echo "--- probe output"; cat "$LOG"
-    echo "--- probe errors"; cat "$OUT/probe.err"
-fi
-echo "tray probe: $pass passed, $fail failed"
-[ $fail = 0 ]
+expect_probe_end Exit
+summary "tray probe"
