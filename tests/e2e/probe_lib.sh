@@ -2,6 +2,7 @@
 # Before sourcing, set PROBE (the probe program) and OUT (the folder for its output);
 # start_probe then runs the probe with its commands on file descriptor 3 and its report
 # in $LOG, and summary closes with "N passed, N failed".
+# shellcheck shell=bash disable=SC2034  # RUNNER and DESC are the sourcing script's
 RUNNER=${E2E_RUNNER:?run me under run_under_xvfb.sh}
 mkdir -p "$OUT"
 rm -f "$OUT"/*.png "$OUT"/probe.log "$OUT"/probe.err
@@ -70,7 +71,10 @@ start_probe() {
 }
 finish() {
     exec 3>&- 2>/dev/null
-    if kill -0 "$PROBE_PID" 2>/dev/null; then kill "$PROBE_PID" 2>/dev/null; wait "$PROBE_PID" 2>/dev/null; fi
+    if kill -0 "$PROBE_PID" 2>/dev/null; then
+        kill "$PROBE_PID" 2>/dev/null
+        wait "$PROBE_PID" 2>/dev/null
+    fi
     rm -rf "$FIFO_DIR" "$OUT/.before"
 }
 

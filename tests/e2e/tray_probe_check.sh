@@ -7,6 +7,7 @@
 set -uo pipefail
 PROBE=${1:?usage: tray_probe_check.sh PROBE OUTDIR}
 OUT=${2:?usage: tray_probe_check.sh PROBE OUTDIR}
+# shellcheck source=probe_lib.sh disable=SC2034  # PROBE and DESC are read there
 . "$(dirname "${BASH_SOURCE[0]}")/probe_lib.sh"
 HINT="Selvane tray probe: a tip shows only the first 63 characters of its hint"
 TIP=${HINT:0:63}
