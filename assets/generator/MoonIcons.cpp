@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "PhaseTable.h"
 
@@ -18,6 +19,12 @@ namespace {
 constexpr std::array<int, 15> IconGreys = {0x1c, 0x28, 0x36, 0x46, 0x5e, 0x74, 0x88, 0x9a,
                                            0xab, 0xbb, 0xca, 0xd8, 0xe5, 0xf2, 0xff};
 
+// A limb pixel counts as sunlit from this share of its area on: about one supersample of
+// the 16-pixel icons, so the thinnest waxing and waning slivers still show.
+constexpr double LimbMinimumLitShare = 0.02;
+// A limb pixel on the side away from the Sun counts as shadowed from this share on.
+constexpr double LimbMinimumShadowShare = 0.1;
+
 TMoonLook IconLook(double Radius) {
     TMoonLook look;
     look.Exposure = 2.0;
@@ -28,34 +35,38 @@ TMoonLook IconLook(double Radius) {
     return look;
 }
 
-// At icon size the thinnest crescents and the narrowest shadows of the gibbous moon are
-// less than a pixel wide. The icons widen both ends of the cycle, keeping new moon, the
-// quarters and full moon where they are and the order of the phases between them.
-double IconPhaseAngle(double PhaseAngle) {
-    const bool waning = PhaseAngle > 180.0;
-    const double e = waning ? 360.0 - PhaseAngle : PhaseAngle;  // elongation 0..180
-    constexpr double p = 0.55;
-    const double widened =
-        e <= 90.0 ? 90.0 * std::pow(e / 90.0, p) : 180.0 - 90.0 * std::pow((180.0 - e) / 90.0, p);
-    return waning ? 360.0 - widened : widened;
-}
-
-// A partly sunlit pixel on the limb shows at least a light grey, so a one-pixel sliver
-// stands out against the night side instead of averaging into it. Pixels inside the
-// disk keep their shading, so the terminator of a gibbous moon gets no bright seam.
-void BrightenSunlitLimb(Raster::TLinearImage& Disk, double Radius, double Band) {
+// At icon size the thinnest crescents, and the narrowest shadows of the nearly full moon,
+// are a fraction of a pixel wide and average away. On the limb facing the Sun a pixel that
+// the Sun reaches at all shows at least a light grey, a little brighter the more of it is
+// lit, so a sliver reads as a thin bright arc in its true place. On the limb facing away
+// a pixel partly in shadow shows at most a dark grey, so the shadow's edge reads as a
+// thin dark arc. Pixels inside the disk keep their shading, so the terminator gets no
+// seam, and the lit share hardly changes.
+// Runs after the outline is added: DiskCover is the disk's own coverage of each pixel, and
+// a limb pixel's whole value, outline share included, is set.
+void SharpenLimb(Raster::TLinearImage& Disk, const std::vector<float>& DiskCover, double Radius,
+                 double Band, double PhaseAngle) {
     const double centre = Disk.Width / 2.0;
+    const double sunSide = std::sin(PhaseAngle * std::numbers::pi / 180.0);  // > 0: right
     for (int y = 0; y < Disk.Height; ++y) {
         for (int x = 0; x < Disk.Width; ++x) {
             const int i = Disk.Index(x, y);
             const float a = Disk.A[i];
-            const double r = std::hypot(x + 0.5 - centre, y + 0.5 - centre);
-            if (a <= 0.f || r < Radius - Band) continue;
-            const double share = Disk.Lit[i] / a;
-            if (share < 0.12) continue;
-            const double floor = Raster::ToLinear(0.58 + 0.25 * share);
-            const auto value = static_cast<float>(std::max<double>(Disk.R[i] / a, floor) * a);
-            Disk.R[i] = Disk.G[i] = Disk.B[i] = value;
+            const float cover = DiskCover[i];
+            const double dx = x + 0.5 - centre;
+            const double r = std::hypot(dx, y + 0.5 - centre);
+            // Pixels the outline mostly covers stay outline.
+            if (a <= 0.f || cover < 0.5f * a || r < Radius - Band) continue;
+            const double share = Disk.Lit[i] / cover;
+            double value = Disk.R[i] / a;
+            if (dx * sunSide > 0) {
+                if (share < LimbMinimumLitShare) continue;
+                value = std::max(value, Raster::ToLinear(0.62 + 0.25 * std::sqrt(share)));
+            } else {
+                if (share <= 0 || share > 1 - LimbMinimumShadowShare) continue;
+                value = std::min(value, Raster::ToLinear(0.45 * share));
+            }
+            Disk.R[i] = Disk.G[i] = Disk.B[i] = static_cast<float>(value * a);
         }
     }
 }
@@ -91,11 +102,12 @@ Raster::TLinearImage IconDisk(const TMoonTexture& Texture, double PhaseAngle, in
     const double outline = 1.0 + (Size - 16) / 48.0;
     const double radius = Size / 2.0 - outline;
     const int supersample = std::max(4, 128 / Size);
-    Raster::TLinearImage disk = RenderMoon(Texture, IconPhaseAngle(PhaseAngle), Size, radius,
-                                           IconLook(radius), supersample);
-    // From 48 pixels on the widened crescents are wide enough on their own.
-    if (Size <= 32) BrightenSunlitLimb(disk, radius, 1.5);
+    // Every size shows the phase of its picture; the sharpened limb keeps slivers visible.
+    Raster::TLinearImage disk =
+        RenderMoon(Texture, PhaseAngle, Size, radius, IconLook(radius), supersample);
+    const std::vector<float> diskCover = disk.A;
     AddOutline(disk, radius, outline, Raster::ToLinear(0x20 / 255.0), supersample);
+    SharpenLimb(disk, diskCover, radius, 1.5, PhaseAngle);
     return disk;
 }
 

@@ -5,8 +5,10 @@
 // classification gives each slot a range of AgeValue (0 new moon ... 10000 full moon,
 // about 677 a day). A picture shows the middle of its range: the elongation of the Moon
 // from the Sun is 180 deg x value / 10000, on the right while waxing and on the left
-// while waning. Slots 13 and 20 are only passed through by the animation and have no
-// range of their own; their pictures take the middle between their neighbours.
+// while waning. Slots 13, 18 and 20 are never a day's slot: the animation only passes
+// through them. Image14 holds slots 18 and 19 and shows slot 19's range; Image11 (slot 13)
+// and Image15 (slot 20) hold theirs alone and show the middle between the phases of the
+// pictures on either side.
 
 #include <array>
 

@@ -68,6 +68,15 @@ QPolygonF ToMapFrame(const TArc& Ring) {
     return polygon;
 }
 
+// Each ring is unwrapped on its own, so a hole can come out a whole turn away from its
+// outer ring (the Caspian Sea from Eurasia, whose ring starts at the antimeridian). Moves
+// the hole by the multiple of 360 deg that puts its middle inside the outer ring's span.
+void ShiftHoleOntoItsRing(const QPolygonF& Outer, QPolygonF& Hole) {
+    const QRectF outer = Outer.boundingRect(), hole = Hole.boundingRect();
+    const double turns = std::ceil((outer.left() - hole.center().x()) / 360.0);
+    if (hole.center().x() + 360.0 * turns <= outer.right()) Hole.translate(360.0 * turns, 0);
+}
+
 }  // namespace
 
 std::vector<TLandPolygon> ReadLand(const QString& Path) {
@@ -88,6 +97,9 @@ std::vector<TLandPolygon> ReadLand(const QString& Path) {
             TLandPolygon polygon;
             for (const QJsonValue& ring : polygonValue.toArray()) {
                 polygon.Rings.push_back(ToMapFrame(JoinRing(ring.toArray(), arcs)));
+                if (polygon.Rings.size() > 1) {
+                    ShiftHoleOntoItsRing(polygon.Rings.front(), polygon.Rings.back());
+                }
             }
             land.push_back(std::move(polygon));
         }

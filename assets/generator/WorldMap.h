@@ -12,8 +12,9 @@ struct TLandPolygon {
 };
 
 // Reads objects.land of the topology. Rings that cross the antimeridian are unwrapped
-// so that no step exceeds 180 deg of longitude (X may then leave 0..360); a ring that
-// runs all the way round the globe (Antarctica) is closed along the south pole.
+// so that no step exceeds 180 deg of longitude (X may then leave 0..360) and holes are
+// moved onto their outer ring; a ring that runs all the way round the globe (Antarctica)
+// is closed along the south pole.
 std::vector<TLandPolygon> ReadLand(const QString& Path);
 
 // Land coverage 0..1 of each map pixel, Width x Height at one pixel per degree,
