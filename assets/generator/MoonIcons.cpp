@@ -19,8 +19,8 @@ namespace {
 constexpr std::array<int, 15> IconGreys = {0x1c, 0x28, 0x36, 0x46, 0x5e, 0x74, 0x88, 0x9a,
                                            0xab, 0xbb, 0xca, 0xd8, 0xe5, 0xf2, 0xff};
 
-// A limb pixel counts as sunlit from this share of its area on: about one supersample of
-// the 16-pixel icons, so the thinnest waxing and waning slivers still show.
+// A limb pixel counts as sunlit from this share of its area on, so the thinnest waxing
+// and waning slivers still show and the night-side limb stays dark.
 constexpr double LimbMinimumLitShare = 0.02;
 // A limb pixel on the side away from the Sun counts as shadowed from this share on.
 constexpr double LimbMinimumShadowShare = 0.1;
@@ -42,8 +42,10 @@ TMoonLook IconLook(double Radius) {
 // a pixel partly in shadow shows at most a dark grey, so the shadow's edge reads as a
 // thin dark arc. Pixels inside the disk keep their shading, so the terminator gets no
 // seam, and the lit share hardly changes.
-// Runs after the outline is added: DiskCover is the disk's own coverage of each pixel, and
-// a limb pixel's whole value, outline share included, is set.
+// Runs after the outline is added: DiskCover is the disk's own coverage of each pixel. A
+// pixel the disk covers at least half of takes the limb grey whole, so the arc does not
+// break where the limb steps from pixel to pixel; one the outline mostly covers takes it
+// in proportion and keeps some outline.
 void SharpenLimb(Raster::TLinearImage& Disk, const std::vector<float>& DiskCover, double Radius,
                  double Band, double PhaseAngle) {
     const double centre = Disk.Width / 2.0;
@@ -55,18 +57,20 @@ void SharpenLimb(Raster::TLinearImage& Disk, const std::vector<float>& DiskCover
             const float cover = DiskCover[i];
             const double dx = x + 0.5 - centre;
             const double r = std::hypot(dx, y + 0.5 - centre);
-            // Pixels the outline mostly covers stay outline.
-            if (a <= 0.f || cover < 0.5f * a || r < Radius - Band) continue;
+            if (cover <= 0.f || r < Radius - Band) continue;
             const double share = Disk.Lit[i] / cover;
-            double value = Disk.R[i] / a;
+            const double weight = std::min(1.0, 2.0 * cover / a);
+            const double value = Disk.R[i] / a;
+            double limb = value;
             if (dx * sunSide > 0) {
                 if (share < LimbMinimumLitShare) continue;
-                value = std::max(value, Raster::ToLinear(0.62 + 0.25 * std::sqrt(share)));
+                limb = std::max(value, Raster::ToLinear(0.62 + 0.25 * std::sqrt(share)));
             } else {
                 if (share <= 0 || share > 1 - LimbMinimumShadowShare) continue;
-                value = std::min(value, Raster::ToLinear(0.45 * share));
+                limb = std::min(value, Raster::ToLinear(0.45 * share));
             }
-            Disk.R[i] = Disk.G[i] = Disk.B[i] = static_cast<float>(value * a);
+            const double mixed = value + (limb - value) * weight;
+            Disk.R[i] = Disk.G[i] = Disk.B[i] = static_cast<float>(mixed * a);
         }
     }
 }
@@ -101,7 +105,8 @@ void AddOutline(Raster::TLinearImage& Disk, double Radius, double Width, double 
 Raster::TLinearImage IconDisk(const TMoonTexture& Texture, double PhaseAngle, int Size) {
     const double outline = 1.0 + (Size - 16) / 48.0;
     const double radius = Size / 2.0 - outline;
-    const int supersample = std::max(4, 128 / Size);
+    // Fine enough that a crescent a tenth of a pixel wide still touches every limb pixel.
+    const int supersample = std::max(8, 256 / Size);
     // Every size shows the phase of its picture; the sharpened limb keeps slivers visible.
     Raster::TLinearImage disk =
         RenderMoon(Texture, PhaseAngle, Size, radius, IconLook(radius), supersample);

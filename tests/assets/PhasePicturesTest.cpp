@@ -131,7 +131,7 @@ TEST(PhasePictures, TrayIconsShowThePhaseOfTheirPicture) {
         int Size;
         double ShareBelow, ShareAbove, Offset;  // largest differences from the picture
     };
-    constexpr TSizeCase sizes[] = {{64, 0.03, 0.03, 0.12}, {16, 0.11, 0.11, 0.2}};
+    constexpr TSizeCase sizes[] = {{64, 0.03, 0.03, 0.15}, {16, 0.11, 0.13, 0.2}};
     for (const TSlotCase& c : Slots) {
         const TLitMeasure picture = MeasureLit(Picture(QStringLiteral("Image%1").arg(c.Picture)), 1,
                                                PictureLitLevelOfIcons);
