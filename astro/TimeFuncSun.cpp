@@ -10,11 +10,20 @@ namespace TimeFunc {
 using Common::Centuries;
 using Common::KmPerAU;
 
+namespace {
+
+// Meeus (1991) ch. 21: longitude of the Moon's ascending node, not reduced. The nutation
+// and the Sun's apparent-place correction both take it.
+long double AscendingNode(long double T) {
+    return 125.04452L - 1934.136261L * T + 0.0020708L * T * T + T * T * T / 450000;
+}
+
+}  // namespace
+
 void EclipticToEquatorial(TBodyPosition& P, TDateTime D) {
     const long double T = Centuries(D);
     // Meeus (1991) ch. 21: fundamental arguments of the nutation
-    const long double Omega =
-        NormalizeDegrees(125.04452L - 1934.136261L * T + 0.0020708L * T * T + T * T * T / 450000);
+    const long double Omega = NormalizeDegrees(AscendingNode(T));
     const long double Dm =
         NormalizeDegrees(297.85036L + 445267.11148L * T - 0.0019142L * T * T + T * T * T / 189474);
     const long double M =
@@ -60,8 +69,7 @@ void SunPosition(TBodyPosition& P, TDateTime D) {
     const long double v = M + C;
     P.Distance = 1.000001018L * (1 - e * e) / (1 + e * CosD(v)) * KmPerAU;  // eq. 24.5
     const long double R = P.Distance / KmPerAU;
-    const long double Omega =
-        125.04452L - 1934.136261L * T + 0.0020708L * T * T + T * T * T / 450000;
+    const long double Omega = AscendingNode(T);
     // The low-accuracy apparent-place correction, a separate aberration term, and below the
     // full nutation in longitude: all three are applied.
     P.EclipticLongitude =
