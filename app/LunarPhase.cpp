@@ -1,5 +1,7 @@
 #include "LunarPhase.h"
 
+#include "MyMath.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -82,13 +84,12 @@ long double MoonAge(const TPhaseDate& Date) {
     const std::int32_t n = DayNumber(Date.Year, Date.Month, Date.Day);
     const long double x = RoundToSignificantBits(
         (static_cast<long double>(n) + LunationEpoch) * LunationsPerDay, HeldSignificandBits);
-    const long double phi = x - std::trunc(x);  // fraction since the last mean full moon
+    const long double phi = MyMath::Frac(x);  // fraction since the last mean full moon
     return std::fabs(2.0L * phi - 1.0L);
 }
 
 int AgeValue(const TPhaseDate& Date) {
-    // nearbyint rounds in the default mode: to nearest, halves to even.
-    return static_cast<int>(std::nearbyint(MoonAge(Date) * 10000.0L));
+    return static_cast<int>(MyMath::Round(MoonAge(Date) * 10000.0L));
 }
 
 int PhaseSlot(int a, int b) {

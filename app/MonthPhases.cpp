@@ -5,20 +5,36 @@ namespace LunarPhase {
 
 namespace {
 
-// Adds day d to a principal-phase label. A label lists at most two days; a day right
-// after the listed one is the same phase seen twice and is left out. The quarters, whose
-// test can hold on two days a few days apart, take a second day only a lunation later.
-void ListDay(std::string& Label, int d, bool Quarter) {
-    if (Label.size() >= 3)
-        return;
-    if (Label.empty()) {
-        Label = std::to_string(d);
-        return;
+// The days a principal-phase label lists: at most two. A day right after the listed one is
+// the same phase seen twice and is left out. The quarters, whose test can hold on two days
+// a few days apart, take a second day only a lunation later.
+class TPhaseDays {
+public:
+    explicit TPhaseDays(bool Quarter) : Quarter(Quarter) {}
+
+    void Add(int d) {
+        if (Count == 0)
+            First = d;
+        else if (Count == 1 && (Quarter ? d - First > 20 : d != First + 1))
+            Second = d;
+        else
+            return;
+        ++Count;
     }
-    const int p = std::stoi(Label);
-    if (Quarter ? d - p > 20 : d != p + 1)
-        Label += ", " + std::to_string(d);
-}
+
+    std::string Text() const {
+        if (Count == 0)
+            return {};
+        std::string t = std::to_string(First);
+        if (Count == 2)
+            t += ", " + std::to_string(Second);
+        return t;
+    }
+
+private:
+    bool Quarter;
+    int Count = 0, First = 0, Second = 0;
+};
 
 int AgeOfDay(int Year, int Month, int Day) {
     return AgeValue(TPhaseDate{static_cast<std::uint16_t>(Day), static_cast<std::uint16_t>(Month),
@@ -38,21 +54,26 @@ TMonthPhases MonthPhases(int Year, int Month, int Day) {
     // fish day on 29 February is shown.
     result.Days = DateUtils::DaysInMonth(Year, Month);
 
+    TPhaseDays newMoon(false), firstQuarter(true), fullMoon(false), lastQuarter(true);
     int e = AgeOfDay(Year, Month, 1);
     for (int d = 1; d <= result.Days; ++d) {
         // The last day is compared with itself.
         const int f = d < result.Days ? AgeOfDay(Year, Month, d + 1) : e;
         result.Fish[static_cast<std::size_t>(d)] = FishDayRule(e, f);
         if (IsNewMoonDay(e, f))
-            ListDay(result.NewMoon, d, false);
+            newMoon.Add(d);
         if (IsFirstQuarterDay(e, f))
-            ListDay(result.FirstQuarter, d, true);
+            firstQuarter.Add(d);
         if (IsFullMoonDay(e, f))
-            ListDay(result.FullMoon, d, false);
+            fullMoon.Add(d);
         if (IsLastQuarterDay(e, f))
-            ListDay(result.LastQuarter, d, true);
+            lastQuarter.Add(d);
         e = f;
     }
+    result.NewMoon = newMoon.Text();
+    result.FirstQuarter = firstQuarter.Text();
+    result.FullMoon = fullMoon.Text();
+    result.LastQuarter = lastQuarter.Text();
     return result;
 }
 
