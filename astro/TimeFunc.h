@@ -26,6 +26,9 @@ struct TBodyPosition {
 
 namespace TimeFunc {
 
+// Kilometres per astronomical unit, as the library takes it.
+inline constexpr long double KmPerAU = 149597869;
+
 // Minutes to add to local time to reach UTC, for the zone state in force now.
 int TimeZoneBias();
 TDateTime UniversalToLocal(TDateTime D);

@@ -5,9 +5,6 @@
 
 namespace TimeFunc::Common {
 
-// Kilometres per astronomical unit, as the library takes it.
-inline constexpr long double KmPerAU = 149597869;
-
 // Julian centuries from J2000.0 of a date-time taken as Universal Time.
 inline long double Centuries(TDateTime D) { return (DateTimeToJulian(D) - 2451545) / 36525; }
 

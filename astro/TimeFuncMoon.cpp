@@ -14,7 +14,6 @@ namespace TimeFunc {
 namespace {
 
 using Common::Centuries;
-using Common::KmPerAU;
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 

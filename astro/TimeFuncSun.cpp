@@ -8,7 +8,6 @@
 
 namespace TimeFunc {
 using Common::Centuries;
-using Common::KmPerAU;
 
 namespace {
 

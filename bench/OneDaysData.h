@@ -38,7 +38,7 @@ void Compute(TDateTime x, long double Latitude, long double Longitude, double Of
     Use(CalcMoonSet(x, Latitude, Longitude) + Offset);
     Use(CalcMoonTransit(x, Latitude, Longitude) + Offset);
     Use(MoonIlluminatedFraction(std::floor(x) + Offset));
-    Use(SunDistanceAU(x) * 149597869);
+    Use(SunDistanceAU(x) * KmPerAU);
     Use(CalcSunRise(x, Latitude, Longitude) + Offset);
     Use(CalcSunSet(x, Latitude, Longitude) + Offset);
     Use(CalcSunTransit(x, Latitude, Longitude) + Offset);
