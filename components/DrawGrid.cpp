@@ -13,11 +13,6 @@
 TGridCanvas::TGridCanvas(QPainter& Painter, const QFont& Font)
     : FPainter(Painter), FBaseFont(Font) {}
 
-void TGridCanvas::SetFont(const QFont& Font) {
-    FBaseFont = Font;
-    FontBold = Font.bold();
-}
-
 void TGridCanvas::FillRect(const TRect& R) {
     if (R.Width() <= 0 || R.Height() <= 0) return;
     FPainter.fillRect(QRect(R.Left, R.Top, R.Width(), R.Height()), BrushColor);
@@ -292,7 +287,7 @@ void TDrawGrid::paintEvent(QPaintEvent* Event) {
             if (Current) State.Include(gdSelected);
             if (Current && Focused) State.Include(gdFocused);
             if (FDefaultDrawing) {
-                CanvasState.SetFont(font());
+                CanvasState.FontBold = font().bold();
                 CanvasState.FontColor = Pal.color(QPalette::Text);
                 if (Current && (!Focused || FOptions.Contains(goDrawFocusSelected))) {
                     CanvasState.BrushColor = Pal.color(QPalette::Highlight);

@@ -83,7 +83,6 @@ public:
     QColor PenColor;
     int PenWidth = 1;
 
-    void SetFont(const QFont& Font);
     // Fills R with the brush colour.
     void FillRect(const TRect& R);
     // Outline with the pen, interior with the brush (unless clear). As with the classic call the

@@ -28,16 +28,17 @@ void TImage::paintEvent(QPaintEvent*) {
         Painter.drawPixmap(0, 0, Picture_);
 }
 
-void TImage::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() == Qt::LeftButton) ClickPending_ = true;
+void TImage::RaiseMouseDown(QMouseEvent* Event) {
     const QPoint P = Event->position().toPoint();
     if (OnMouseDown) OnMouseDown(this, Event->button(), Event->modifiers(), P.x(), P.y());
 }
 
-void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
-    const QPoint P = Event->position().toPoint();
-    if (OnMouseDown) OnMouseDown(this, Event->button(), Event->modifiers(), P.x(), P.y());
+void TImage::mousePressEvent(QMouseEvent* Event) {
+    if (Event->button() == Qt::LeftButton) ClickPending_ = true;
+    RaiseMouseDown(Event);
 }
+
+void TImage::mouseDoubleClickEvent(QMouseEvent* Event) { RaiseMouseDown(Event); }
 
 void TImage::mouseReleaseEvent(QMouseEvent* Event) {
     const QPoint P = Event->position().toPoint();

@@ -37,6 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* Event) override;
 
 private:
+    // OnMouseDown for a press, whether or not it is the second press of a double click.
+    void RaiseMouseDown(QMouseEvent* Event);
+
     QPixmap Picture_;
     bool Stretch_ = false;
     bool ClickPending_ = false;  // a left press that a release over the control completes

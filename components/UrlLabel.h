@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class QAction;
 class QMenu;
 
 class TUrlLabel : public QLabel {

@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <limits>
 
 #include "DateUtils.h"
 #include "DrawGrid.h"
@@ -222,7 +221,6 @@ private:
         long double SunDistance = 0;
         TDateTime SunRise = 0, SunSet = 0, SunTransit = 0;
         // The hourly illuminated fractions of the selected day, and the last instant asked for.
-        TDateTime SampleDay = std::numeric_limits<double>::quiet_NaN();
         std::array<long double, 24> DaySamples{};
         bool HasLastIllumination = false;
         TDateTime LastIlluminationInstant = 0;
@@ -238,11 +236,13 @@ private:
     void CalcMoonData(double TimeOffset, TDateTime Date);
     void CalcSunData(double TimeOffset, TDateTime Date);
     TAstroCache& AstroCacheFor(TDateTime Date);
-    static long double IlluminationAt(TAstroCache& Cache, TDateTime Instant);
+    static long double IlluminationAt(TAstroCache& Cache, TDateTime Day, TDateTime Instant);
     std::uint8_t SeasonOf(TDateTime Date) const;
     static std::uint8_t ZodiacSignOf(TDateTime Date);
 
     static QString HolidayNameOf(std::int32_t Code);
+    // The day number shown in a cell of rows 1..6; 0 for the weekday row and the empty cells.
+    int DayAt(int ACol, int ARow) const;
     bool IsWeekendColumn(int ACol) const;
 
     std::int32_t FAutumnStart = 0;

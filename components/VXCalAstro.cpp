@@ -64,13 +64,12 @@ TVXCalendar::TAstroCache& TVXCalendar::AstroCacheFor(TDateTime Date) {
     return C;
 }
 
-// The illuminated fraction at an instant, taken from the day's hourly samples or from the
-// last instant asked for when it is one of those.
-long double TVXCalendar::IlluminationAt(TAstroCache& C, TDateTime Instant) {
-    if (std::floor(Instant) == C.SampleDay)
+// The illuminated fraction at an instant, taken from the hourly samples of Day (the day they
+// were taken for) or from the last instant asked for when it is one of those.
+long double TVXCalendar::IlluminationAt(TAstroCache& C, TDateTime Day, TDateTime Instant) {
+    if (std::floor(Instant) == Day)
         for (int i = 0; i < 24; ++i)
-            if (HourOfDay(C.SampleDay, i) == Instant)
-                return C.DaySamples[static_cast<std::size_t>(i)];
+            if (HourOfDay(Day, i) == Instant) return C.DaySamples[static_cast<std::size_t>(i)];
     if (C.HasLastIllumination && C.LastIlluminationInstant == Instant) return C.LastIllumination;
     const long double Result = TimeFunc::MoonIlluminatedFraction(Instant);
     C.HasLastIllumination = true;
@@ -88,7 +87,6 @@ void TVXCalendar::CalcMoonData(double TimeOffset, TDateTime Date) {
         C.MoonDistance = TimeFunc::MoonDistanceKm(Date);
         const long double y = DailyMinPhase(Date - 1);
         const long double d = DailyMinPhase(Date, &C.DaySamples);
-        C.SampleDay = std::floor(Date);
         const long double n = DailyMinPhase(Date + 1);
         C.MoonTrend = MoonTrendOf(y, d, n);
         C.MoonRise = TimeFunc::CalcMoonRise(Date, Lat, Long);
@@ -102,7 +100,8 @@ void TVXCalendar::CalcMoonData(double TimeOffset, TDateTime Date) {
     FMoonSet = Shifted(C.MoonSet, t);
     FMoonTransit = Shifted(C.MoonTransit, t);
     // Taken at 00:00 of the day the instant falls in, plus the offset.
-    FMoonIllumination = IlluminationAt(C, static_cast<TDateTime>(std::floor(Date) + t));
+    const TDateTime Day = std::floor(Date);
+    FMoonIllumination = IlluminationAt(C, Day, static_cast<TDateTime>(Day + t));
 }
 
 void TVXCalendar::CalcSunData(double TimeOffset, TDateTime Date) {

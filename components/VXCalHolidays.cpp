@@ -1,5 +1,4 @@
 // German public holidays (by federal state) and observances of a date.
-#include <cmath>
 #include <initializer_list>
 
 #include "VXCal.h"
@@ -132,8 +131,8 @@ std::int32_t TVXCalendar::HolidayCodeFor(TGermanState State, TDateTime Date) con
 
     const TDateTime E = EasterSunday(Y);
     const TDateTime C = DateUtils::EncodeDate(Y, 12, 25);
-    const int ChristmasWeekday = (DateUtils::DayOfWeek(C) + 5) % 7 + 1;  // Monday = 1 .. Sunday = 7
-    const TDateTime A4 = C - ChristmasWeekday;  // the Sunday before Christmas: fourth Advent
+    // The Sunday before Christmas: fourth Advent.
+    const TDateTime V = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 12, 24), Sunday);
 
     On(2, 2, -1);
     On(2, 14, -2);
@@ -154,14 +153,13 @@ std::int32_t TVXCalendar::HolidayCodeFor(TGermanState State, TDateTime Date) con
     Rule(WeekdayOnOrAfter(DateUtils::EncodeDate(Y, 9, 29), Sunday), -13);
     On(12, 8, -14);
     On(12, 31, -15);
-    const TDateTime V = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 12, 24), Sunday);
     Rule(V - 21, -16);
     Rule(V - 14, -17);
     Rule(V - 7, -18);
     Rule(V, -19);
     Rule(C - 1, -20);
-    Rule(A4 - 28, -25);
-    Rule(A4 - 35, -26);
+    Rule(V - 28, -25);
+    Rule(V - 35, -26);
 
     if (n == 1) Result = 1;
     On(5, 1, 2);
@@ -185,6 +183,6 @@ std::int32_t TVXCalendar::HolidayCodeFor(TGermanState State, TDateTime Date) con
     if (StateIn(State, {gsBrandenburg, gsMecklenburg_Vorpommern, gsSachsen, gsSachsen_Anhalt,
                         gsThueringen}))
         On(10, 31, 16);
-    if (State == gsSachsen) Rule(A4 - 32, 17);
+    if (State == gsSachsen) Rule(V - 32, 17);
     return Result;
 }

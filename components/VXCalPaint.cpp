@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <cmath>
 
 #include "VXCal.h"
 
@@ -13,9 +12,14 @@ QString TVXCalendar::CellText(int ACol, int ARow) const {
         const int Weekday = (ACol + static_cast<int>(FStartOfWeek)) % 7;  // 0 = Sunday
         return QLocale().dayName(Weekday == 0 ? 7 : Weekday, QLocale::ShortFormat);
     }
-    const int n = ACol + FFirstDayOffset + 7 * (ARow - 1);
-    if (n >= 1 && n <= DaysInMonth()) return QString::number(n);
+    if (const int n = DayAt(ACol, ARow)) return QString::number(n);
     return {};
+}
+
+int TVXCalendar::DayAt(int ACol, int ARow) const {
+    if (ARow == 0) return 0;
+    const int n = ACol + FFirstDayOffset + 7 * (ARow - 1);
+    return n >= 1 && n <= DaysInMonth() ? n : 0;
 }
 
 bool TVXCalendar::IsWeekendColumn(int ACol) const {
@@ -55,16 +59,11 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
         const bool Weekend = IsWeekendColumn(ACol);
         const bool Current = ACol == Col() && ARow == Row();
 
-        int k = 0;
-        TDateTime CellDate = 0;
-        if (!Text.isEmpty() && ARow > 0) {
-            k = Text.toInt();
-            if (k > 0) CellDate = DateUtils::EncodeDate(Year(), Month(), k);
-        }
+        const int k = DayAt(ACol, ARow);
+        const TDateTime CellDate = k > 0 ? DateUtils::EncodeDate(Year(), Month(), k) : 0;
         const bool IsToday = CellDate == DateUtils::Today();
 
         UseRole(&TCalendarColors::Standard);
-        Cv.FontBold = false;
         bool Plain = true;
 
         if (FDrawStyle == cdsButtons || ARow == 0) {
@@ -84,8 +83,6 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
         if (Plain && Current && FDrawStyle == cdsColorGrid) {
             if (FCalendarOptions.Contains(coFrameSelection)) {
                 R.Inflate(-1, -1);
-                Cv.FontColor = Fg(&TCalendarColors::Standard);
-                Cv.BrushColor = Bg(&TCalendarColors::Standard);
                 Cv.PenWidth = 2;
                 Cv.PenColor = Bg(&TCalendarColors::Selected);
                 Cv.Rectangle(TRect{R.Left, R.Top, R.Right + 1, R.Bottom + 1});
@@ -102,9 +99,7 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
             if (Plain) UseRole(&TCalendarColors::Today);
         }
         if (k > 0) {
-            const std::int32_t Code = FCalendarOptions.Contains(coCalcHolidays)
-                                          ? HolidayCodeFor(FGermanState, CellDate)
-                                          : 0;
+            const std::int32_t Code = HolidayCodeFor(FGermanState, CellDate);
             FHolidayCodes[static_cast<std::size_t>(k)] = Code;
             if (Code > 0) {
                 Cv.FontBold = true;
@@ -129,11 +124,7 @@ bool TVXCalendar::CanSelectCell(int ACol, int ARow) {
 
 void TVXCalendar::Click() {
     TDrawGrid::Click();  // OnClick still sees the previous SelectedDate
-    const QString Text = CellText(Col(), Row());
-    if (Text.isEmpty()) return;
-    bool Ok = false;
-    const int Value = Text.toInt(&Ok);
-    if (Ok) SetDay(Value);
+    if (const int n = DayAt(Col(), Row())) SetDay(n);
 }
 
 void TVXCalendar::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {

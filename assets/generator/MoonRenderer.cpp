@@ -90,5 +90,3 @@ Raster::TLinearImage RenderMoon(const TMoonTexture& Texture, double PhaseAngleDe
     }
     return Raster::BoxDown(fine, Supersample);
 }
-
-double LitShare(double PhaseAngleDeg) { return (1.0 - std::cos(PhaseAngleDeg * DegToRad)) / 2.0; }

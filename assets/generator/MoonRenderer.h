@@ -37,6 +37,3 @@ struct TMoonLook {
 // samples per pixel. The result is premultiplied: alpha is the disk's coverage.
 Raster::TLinearImage RenderMoon(const TMoonTexture& Texture, double PhaseAngleDeg, int Size,
                                 double Radius, const TMoonLook& Look, int Supersample);
-
-// The sunlit share of the disk's area, (1 - cos theta) / 2.
-double LitShare(double PhaseAngleDeg);

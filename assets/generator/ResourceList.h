@@ -28,7 +28,6 @@ public:
     void WriteQrc(const QString& Path) const;
 
     const std::vector<TAsset>& Assets() const { return Items; }
-    const QString& OutputDir() const { return Dir; }
 
 private:
     QString Dir;
