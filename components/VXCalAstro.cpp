@@ -14,9 +14,6 @@
 
 namespace {
 
-// Kilometres per astronomical unit.
-constexpr long double KmPerAU = 149597869;
-
 // The offset in days; exactly 0 for an offset of 0 hours.
 long double OffsetDays(double TimeOffset) { return static_cast<long double>(TimeOffset) / 24; }
 
@@ -110,7 +107,7 @@ void TVXCalendar::CalcSunData(double TimeOffset, TDateTime Date) {
     if (!C.SunDone) {
         const long double Lat = FLatitude;
         const long double Long = FLongitude;
-        C.SunDistance = TimeFunc::SunDistanceAU(Date) * KmPerAU;
+        C.SunDistance = TimeFunc::SunDistanceAU(Date) * TimeFunc::KmPerAU;
         C.SunRise = TimeFunc::CalcSunRise(Date, Lat, Long);
         C.SunSet = TimeFunc::CalcSunSet(Date, Lat, Long);
         C.SunTransit = TimeFunc::CalcSunTransit(Date, Lat, Long);
