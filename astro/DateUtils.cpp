@@ -36,16 +36,15 @@ TDateTime SystemNow() {
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
     const std::int64_t day =
         DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                      static_cast<unsigned>(local.tm_mday)) + UnixEpochDay;
+                      static_cast<unsigned>(local.tm_mday)) +
+        UnixEpochDay;
     return static_cast<double>(day) +
            EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
 }
 
 }  // namespace
 
-bool IsLeapYear(int Year) {
-    return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0);
-}
+bool IsLeapYear(int Year) { return Year % 4 == 0 && (Year % 100 != 0 || Year % 400 == 0); }
 
 int DaysInMonth(int Year, int Month) {
     static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -56,15 +55,16 @@ bool TryEncodeDate(int Year, int Month, int Day, TDateTime& Result) {
     if (Year < 1 || Year > 9999 || Month < 1 || Month > 12 || Day < 1 ||
         Day > DaysInMonth(Year, Month))
         return false;
-    Result = static_cast<double>(DaysFromCivil(Year, static_cast<unsigned>(Month),
-                                               static_cast<unsigned>(Day)) +
-                                 UnixEpochDay);
+    Result = static_cast<double>(
+        DaysFromCivil(Year, static_cast<unsigned>(Month), static_cast<unsigned>(Day)) +
+        UnixEpochDay);
     return true;
 }
 
 TDateTime EncodeDate(int Year, int Month, int Day) {
     TDateTime Result = 0;
-    if (!TryEncodeDate(Year, Month, Day, Result)) throw EConvertError("Invalid argument to date encode");
+    if (!TryEncodeDate(Year, Month, Day, Result))
+        throw EConvertError("Invalid argument to date encode");
     return Result;
 }
 

@@ -42,9 +42,9 @@ long double ArcSinD(long double x);
 long double ArcCosD(long double x);
 long double ArcTanD(long double x);  // degrees in (-90, 90)
 
-long double DateTimeToJulian(TDateTime D);    // 0 before 15 October 1582
-TDateTime JulianToDateTime(long double JD);   // 0 before JD 2299160.5
-long double SiderealTime(TDateTime D);        // Greenwich mean sidereal time, degrees
+long double DateTimeToJulian(TDateTime D);   // 0 before 15 October 1582
+TDateTime JulianToDateTime(long double JD);  // 0 before JD 2299160.5
+long double SiderealTime(TDateTime D);       // Greenwich mean sidereal time, degrees
 
 void EclipticToEquatorial(TBodyPosition& P, TDateTime D);
 void SunPosition(TBodyPosition& P, TDateTime D);

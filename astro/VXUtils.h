@@ -7,8 +7,8 @@
 
 namespace VXUtils {
 
-int DayOfYear(TDateTime D);              // 1..366; 0 if the computation fails
-int DaysOfMonth(int Year, int Month);    // 28..31; Month must be 1..12 (not checked)
-int WeekOfYear(TDateTime D);             // 1..53
+int DayOfYear(TDateTime D);            // 1..366; 0 if the computation fails
+int DaysOfMonth(int Year, int Month);  // 28..31; Month must be 1..12 (not checked)
+int WeekOfYear(TDateTime D);           // 1..53
 
 }  // namespace VXUtils

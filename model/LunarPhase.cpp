@@ -1,10 +1,10 @@
 #include "LunarPhase.h"
 
-#include "MyMath.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+
+#include "MyMath.h"
 
 namespace LunarPhase {
 
@@ -21,8 +21,7 @@ constexpr int HeldSignificandBits = 40;
 // from zero. x * 2^(Bits - e) is exact in long double (64-bit significand), so the only
 // rounding is the one asked for.
 long double RoundToSignificantBits(long double x, int Bits) {
-    if (x == 0.0L || !std::isfinite(x))
-        return x;
+    if (x == 0.0L || !std::isfinite(x)) return x;
     int e = 0;
     const long double m = std::frexp(x, &e);  // |m| in [0.5, 1)
     return std::ldexp(std::round(std::ldexp(m, Bits)), e - Bits);
@@ -34,32 +33,26 @@ struct TSlotRow {
 };
 
 constexpr TSlotRow WaxingSlots[] = {
-    {349, 1},   {499, 2},   {791, 3},   {1583, 4},  {2375, 5},
-    {3167, 6},  {3959, 7},  {4751, 8},  {5543, 9},  {6335, 10},
-    {7127, 11}, {7919, 12}, {8579, 14}, {9294, 15}, {10000, 16},
+    {349, 1},  {499, 2},   {791, 3},   {1583, 4},  {2375, 5},  {3167, 6},  {3959, 7},   {4751, 8},
+    {5543, 9}, {6335, 10}, {7127, 11}, {7919, 12}, {8579, 14}, {9294, 15}, {10000, 16},
 };
 static_assert(std::size(WaxingSlots) == 15);
 
 constexpr TSlotRow WaningSlots[] = {
-    {349, 1},   {791, 31},  {1583, 30}, {2375, 29}, {3167, 28},
-    {3959, 27}, {4751, 26}, {5543, 25}, {6335, 24}, {7127, 23},
-    {7919, 22}, {8711, 21}, {9294, 19}, {10000, 17},
+    {349, 1},   {791, 31},  {1583, 30}, {2375, 29}, {3167, 28}, {3959, 27}, {4751, 26},
+    {5543, 25}, {6335, 24}, {7127, 23}, {7919, 22}, {8711, 21}, {9294, 19}, {10000, 17},
 };
 static_assert(std::size(WaningSlots) == 14);
 
 template <std::size_t N>
 int SlotOf(const TSlotRow (&Rows)[N], int a) {
-    if (a < 0)
-        return 1;
+    if (a < 0) return 1;
     for (const auto& row : Rows)
-        if (a <= row.Last)
-            return row.Slot;
+        if (a <= row.Last) return row.Slot;
     return 1;  // no value beyond 10000 exists; the display's starting slot
 }
 
-bool NearerToHalf(int e, int f) {
-    return std::abs(e - 5000) <= std::abs(f - 5000);
-}
+bool NearerToHalf(int e, int f) { return std::abs(e - 5000) <= std::abs(f - 5000); }
 
 }  // namespace
 
@@ -75,8 +68,8 @@ std::int32_t DayNumber(int Year, int Month, int Day) {
     // division by 4. Unsigned arithmetic keeps the wrap-around of the 32-bit sums defined.
     const std::uint32_t centuries = (static_cast<std::uint32_t>(c) * 146097u) >> 2;
     const std::uint32_t years = (static_cast<std::uint32_t>(y) * 1461u) >> 2;
-    const std::uint32_t days = static_cast<std::uint32_t>((153 * m + 2) / 5) +
-                               static_cast<std::uint32_t>(Day) + 1721119u;
+    const std::uint32_t days =
+        static_cast<std::uint32_t>((153 * m + 2) / 5) + static_cast<std::uint32_t>(Day) + 1721119u;
     return static_cast<std::int32_t>(centuries + years + days);
 }
 
@@ -92,36 +85,24 @@ int AgeValue(const TPhaseDate& Date) {
     return static_cast<int>(MyMath::Round(MoonAge(Date) * 10000.0L));
 }
 
-int PhaseSlot(int a, int b) {
-    return a < b ? SlotOf(WaxingSlots, a) : SlotOf(WaningSlots, a);
-}
+int PhaseSlot(int a, int b) { return a < b ? SlotOf(WaxingSlots, a) : SlotOf(WaningSlots, a); }
 
-bool IsNewMoonDay(int e, int f) {
-    return e < 500 && e <= f;
-}
+bool IsNewMoonDay(int e, int f) { return e < 500 && e <= f; }
 
 bool IsFirstQuarterDay(int e, int f) {
     return e > 4000 && e < 6000 && e <= f && NearerToHalf(e, f);
 }
 
-bool IsFullMoonDay(int e, int f) {
-    return e > 9500 && e >= f;
-}
+bool IsFullMoonDay(int e, int f) { return e > 9500 && e >= f; }
 
-bool IsLastQuarterDay(int e, int f) {
-    return e > 4000 && e < 6000 && e >= f && NearerToHalf(e, f);
-}
+bool IsLastQuarterDay(int e, int f) { return e > 4000 && e < 6000 && e >= f && NearerToHalf(e, f); }
 
 TFishDay FishDayRule(int e, int f) {
     const bool waxing = e < f;
-    if (e < 0 || e >= 10000)
-        return fdNoDecision;
-    if (e <= 1734)
-        return waxing ? fdGood : fdNotGood;
-    if (e <= 3494)
-        return fdGood;
-    if (e <= 8413)
-        return fdNotGood;
+    if (e < 0 || e >= 10000) return fdNoDecision;
+    if (e <= 1734) return waxing ? fdGood : fdNotGood;
+    if (e <= 3494) return fdGood;
+    if (e <= 8413) return fdNotGood;
     return fdGood;
 }
 

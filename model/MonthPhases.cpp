@@ -23,11 +23,9 @@ public:
     }
 
     std::string Text() const {
-        if (Count == 0)
-            return {};
+        if (Count == 0) return {};
         std::string t = std::to_string(First);
-        if (Count == 2)
-            t += ", " + std::to_string(Second);
+        if (Count == 2) t += ", " + std::to_string(Second);
         return t;
     }
 
@@ -60,14 +58,10 @@ TMonthPhases MonthPhases(int Year, int Month, int Day) {
         // The last day is compared with itself.
         const int f = d < result.Days ? AgeOfDay(Year, Month, d + 1) : e;
         result.Fish[static_cast<std::size_t>(d)] = FishDayRule(e, f);
-        if (IsNewMoonDay(e, f))
-            newMoon.Add(d);
-        if (IsFirstQuarterDay(e, f))
-            firstQuarter.Add(d);
-        if (IsFullMoonDay(e, f))
-            fullMoon.Add(d);
-        if (IsLastQuarterDay(e, f))
-            lastQuarter.Add(d);
+        if (IsNewMoonDay(e, f)) newMoon.Add(d);
+        if (IsFirstQuarterDay(e, f)) firstQuarter.Add(d);
+        if (IsFullMoonDay(e, f)) fullMoon.Add(d);
+        if (IsLastQuarterDay(e, f)) lastQuarter.Add(d);
         e = f;
     }
     result.NewMoon = newMoon.Text();

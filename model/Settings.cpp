@@ -12,11 +12,11 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -37,8 +37,7 @@ std::vector<std::string> SplitLines(std::string_view Text) {
         const char c = Text[i];
         if (c == '\r' || c == '\n') {
             const char pair = c == '\r' ? '\n' : '\r';
-            if (i + 1 < Text.size() && Text[i + 1] == pair)
-                ++i;
+            if (i + 1 < Text.size() && Text[i + 1] == pair) ++i;
             pieces.emplace_back();
         } else {
             pieces.back() += c;
@@ -55,18 +54,15 @@ bool ParseInteger(std::string_view Text, int& Value) {
         negative = Text[i] == '-';
         ++i;
     }
-    if (i == Text.size())
-        return false;
+    if (i == Text.size()) return false;
     const std::int64_t limit =
         negative ? -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min())
                  : std::numeric_limits<std::int32_t>::max();
     std::int64_t magnitude = 0;
     for (; i < Text.size(); ++i) {
-        if (Text[i] < '0' || Text[i] > '9')
-            return false;
+        if (Text[i] < '0' || Text[i] > '9') return false;
         magnitude = magnitude * 10 + (Text[i] - '0');
-        if (magnitude > limit)
-            return false;
+        if (magnitude > limit) return false;
     }
     Value = static_cast<int>(negative ? -magnitude : magnitude);
     return true;
@@ -76,8 +72,7 @@ bool ParseInteger(std::string_view Text, int& Value) {
 
 bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
     const int fd = _open(Name, _O_RDONLY | _O_BINARY);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     struct _stat64 st {};
     bool ok = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG &&
               static_cast<std::uint64_t>(st.st_size) <= Limit;
@@ -95,8 +90,7 @@ bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
             data.append(buffer, static_cast<std::size_t>(got));
     }
     _close(fd);
-    if (ok)
-        Data = std::move(data);
+    if (ok) Data = std::move(data);
     return ok;
 }
 
@@ -108,24 +102,20 @@ bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
                     std::to_string(attempt) + ".tmp";
         fd = _open(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                    _S_IREAD | _S_IWRITE);
-        if (fd < 0 && errno != EEXIST)
-            return false;
+        if (fd < 0 && errno != EEXIST) return false;
     }
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = true;
     for (std::size_t done = 0; ok && done < Data.size();) {
         const int wrote = _write(fd, Data.data() + done, static_cast<unsigned>(Data.size() - done));
         ok = wrote > 0;
-        if (ok)
-            done += static_cast<std::size_t>(wrote);
+        if (ok) done += static_cast<std::size_t>(wrote);
     }
     ok = _commit(fd) == 0 && ok;
     ok = _close(fd) == 0 && ok;
     ok = ok && MoveFileExA(temporary.c_str(), Name,
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok)
-        _unlink(temporary.c_str());
+    if (!ok) _unlink(temporary.c_str());
     return ok;
 }
 
@@ -135,8 +125,7 @@ bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
     // Non-blocking, so that a FIFO of that name cannot hold the start-up; it is refused
     // below like every file that is not a regular one.
     const int fd = ::open(Name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
               static_cast<std::uintmax_t>(st.st_size) <= Limit;
@@ -144,8 +133,7 @@ bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
     char buffer[65536];
     while (ok) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0)
             ok = false;
         else if (got == 0)
@@ -156,8 +144,7 @@ bool ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
             data.append(buffer, static_cast<std::size_t>(got));
     }
     ::close(fd);
-    if (ok)
-        Data = std::move(data);
+    if (ok) Data = std::move(data);
     return ok;
 }
 
@@ -165,10 +152,8 @@ bool WriteAll(int fd, std::string_view Data) {
     std::size_t done = 0;
     while (done < Data.size()) {
         const ssize_t wrote = ::write(fd, Data.data() + done, Data.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
         done += static_cast<std::size_t>(wrote);
     }
     return true;
@@ -204,12 +189,10 @@ bool FindSaveTarget(const char* Name, TSaveTarget& Target) {
     }
     if (S_ISLNK(st.st_mode)) {
         char* resolved = ::realpath(Name, nullptr);
-        if (resolved == nullptr)
-            return false;
+        if (resolved == nullptr) return false;
         Target.Path = resolved;
         std::free(resolved);
-        if (::stat(Target.Path.c_str(), &st) != 0)
-            return false;
+        if (::stat(Target.Path.c_str(), &st) != 0) return false;
     } else {
         Target.Path = Name;
     }
@@ -220,25 +203,21 @@ bool FindSaveTarget(const char* Name, TSaveTarget& Target) {
 
 bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
     TSaveTarget target;
-    if (!FindSaveTarget(Name, target))
-        return false;
+    if (!FindSaveTarget(Name, target)) return false;
     // A name of our own in the same directory, so that the rename stays on one file
     // system and never meets a temporary of another process saving at the same time.
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target.Path + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(attempt) + ".tmp";
+        temporary =
+            target.Path + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
+        if (fd < 0 && errno != EEXIST) return false;
     }
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     bool ok = WriteAll(fd, Data);
     // The new file keeps the permissions of the one it replaces.
-    if (target.Exists)
-        ok = ok && ::fchmod(fd, target.Mode) == 0;
+    if (target.Exists) ok = ok && ::fchmod(fd, target.Mode) == 0;
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.Path.c_str()) == 0;
@@ -264,14 +243,12 @@ int TSettings::Count() const {
 }
 
 std::string TSettings::Line(int Index) const {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size())
-        return {};
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size()) return {};
     return Pieces[static_cast<std::size_t>(Index)];
 }
 
 void TSettings::SetLine(int Index, std::string_view Text) {
-    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size())
-        return;
+    if (Index < 0 || static_cast<std::size_t>(Index) >= Pieces.size()) return;
     std::vector<std::string> lines = SplitLines(Text);
     const auto at = Pieces.begin() + Index;
     *at = std::move(lines.front());
@@ -281,8 +258,7 @@ void TSettings::SetLine(int Index, std::string_view Text) {
 
 int TSettings::IntLine(int Index) const {
     int value = 0;
-    if (ParseInteger(Line(Index), value))
-        return value;
+    if (ParseInteger(Line(Index), value)) return value;
     if (Index >= 0 && Index < DesignLineCount)
         ParseInteger(DesignLines[static_cast<std::size_t>(Index)], value);
     return value;
@@ -291,25 +267,19 @@ int TSettings::IntLine(int Index) const {
 std::string TSettings::Text() const {
     std::string text;
     for (std::size_t i = 0; i < Pieces.size(); ++i) {
-        if (i > 0)
-            text += "\r\n";
+        if (i > 0) text += "\r\n";
         text += Pieces[i];
     }
     return text;
 }
 
-void TSettings::SetText(std::string_view Text) {
-    Pieces = SplitLines(Text);
-}
+void TSettings::SetText(std::string_view Text) { Pieces = SplitLines(Text); }
 
 bool TSettings::Load() {
     std::string data;
-    if (!ReadWholeFile(FileName, MaxFileSize, data))
-        return false;
+    if (!ReadWholeFile(FileName, MaxFileSize, data)) return false;
     SetText(data);
     return true;
 }
 
-bool TSettings::Save() const {
-    return ReplaceFileAtomically(FileName, Text());
-}
+bool TSettings::Save() const { return ReplaceFileAtomically(FileName, Text()); }

@@ -3,7 +3,6 @@
 // record the texts instead of opening a modal window.
 
 #include <QString>
-
 #include <functional>
 
 // Shows Text in a modal box with an OK button and the application's name as its title,

@@ -1,7 +1,6 @@
 #include "FmxUtils.h"
 
 #include <QProcess>
-
 #include <utility>
 
 namespace {

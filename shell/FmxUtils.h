@@ -2,7 +2,6 @@
 // Starting another program, such as the program's own executable for its restart.
 
 #include <QString>
-
 #include <functional>
 
 // Starts FileName as a separate process that outlives this one. Parameters is split into

@@ -5,7 +5,6 @@
 
 #include <QPixmap>
 #include <QWidget>
-
 #include <functional>
 
 class TImage : public QWidget {
@@ -23,8 +22,8 @@ public:
     // raised before the release's OnMouseUp. The second press of a double click is a
     // press (OnMouseDown) but starts no click. X, Y are pixels in the control.
     std::function<void(QObject* Sender)> OnClick;
-    std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                       int X, int Y)>
+    std::function<void(QObject*Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y)>
         OnMouseDown, OnMouseUp;
     // Raised for every pointer movement over the control, buttons held or not.
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;

@@ -1,15 +1,13 @@
 #include "TrayIcon.h"
 
-#include "X11Taskbar.h"
-
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
-
 #include <utility>
 
+#include "X11Taskbar.h"
 
 namespace {
 

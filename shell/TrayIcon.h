@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
-
 #include <functional>
 #include <memory>
 
@@ -76,9 +75,9 @@ public:
 
     // X, Y: the pointer's position on the screen when the action is handled; Shift: the
     // modifier keys held down then.
-    std::function<void(QObject* Sender)> OnClick, OnDblClick;
-    std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                       int X, int Y)>
+    std::function<void(QObject*Sender)> OnClick, OnDblClick;
+    std::function<void(QObject*Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y)>
         OnMouseDown, OnMouseUp;
     // Declared for completeness: no platform tray reports pointer movement over an icon.
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 class QMenu;
@@ -34,8 +33,8 @@ public:
 
     // Raised first on a click, before the target opens.
     std::function<void(QObject* Sender)> OnClick;
-    std::function<void(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
-                       int X, int Y)>
+    std::function<void(QObject*Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                       int Y)>
         OnMouseDown, OnMouseUp;
 
     // A click: OnClick, then the target opens (through QDesktopServices::openUrl).

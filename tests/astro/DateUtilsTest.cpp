@@ -1,9 +1,9 @@
-#include "DateUtils.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "DateUtils.h"
 
 using namespace DateUtils;
 

@@ -7,7 +7,7 @@
 // Lines on standard input are commands: "hide" hides the window to the notification area
 // (HideApplication), "show" brings it back (ShowApplication) as the menu's "Open" does,
 // "exit" ends the program as the menu's "Exit" does.
-#include "TrayIcon.h"
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -20,10 +20,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <cstdio>
 
-#include <unistd.h>
+#include "TrayIcon.h"
 
 namespace {
 
@@ -86,8 +85,8 @@ int main(int argc, char** argv) {
 
     TTrayIcon Tray(&Window);
     Tray.SetIcon(ProbeIcon());
-    Tray.SetHint(QStringLiteral(
-        "Selvane tray probe: a tip shows only the first 63 characters of its hint"));
+    Tray.SetHint(
+        QStringLiteral("Selvane tray probe: a tip shows only the first 63 characters of its hint"));
     Tray.SetShowHint(true);
     Tray.SetPopupMenu(&Menu);
     Tray.SetLeftPopup(true);

@@ -1,10 +1,10 @@
-#include "LunarPhase.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "LunarPhase.h"
 
 using namespace LunarPhase;
 
@@ -19,8 +19,7 @@ std::set<int> DaySet(const std::string& Text) {
         const auto dash = part.find('-');
         const int first = std::stoi(part.substr(0, dash));
         const int last = dash == std::string::npos ? first : std::stoi(part.substr(dash + 1));
-        for (int d = first; d <= last; ++d)
-            days.insert(d);
+        for (int d = first; d <= last; ++d) days.insert(d);
     }
     return days;
 }
@@ -58,8 +57,7 @@ constexpr TMonthCase MonthCases[] = {
      "leap year: first quarter on 29 February 2012 (4981, real one 1 March 01:21 UTC)"},
     {2000, 2, 29, "5", "12", "19", "27", "1,2,5-9,18-21,29", "",
      "leap year: 29 February 2000 (3467, waning) is a good fish day"},
-    {2001, 2, 28, "22", "1", "8", "15", "6-10,18,19,22-27", "",
-     "common February: 28 days"},
+    {2001, 2, 28, "22", "1", "8", "15", "6-10,18,19,22-27", "", "common February: 28 days"},
     {2009, 4, 30, "24", "2, 30", "9", "17", "7-11,19-21,24-29", "",
      "30-day month: 30 April 2009 (4013) meets the first quarter test against itself"},
     {1812, 10, 31, "5", "13", "20", "27", "1,2,5-10,18,19,21,22,30,31", "20",

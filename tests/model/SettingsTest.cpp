@@ -1,9 +1,10 @@
-#include "Settings.h"
-
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
-
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -13,17 +14,14 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "Settings.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> DesignLines = {"59", "-18", "1", "12", "0", "0",
-                                              "0",  "00",  "00", "0", "0", "0"};
+const std::vector<std::string> DesignLines = {"59", "-18", "1",  "12", "0", "0",
+                                              "0",  "00",  "00", "0",  "0", "0"};
 const std::string DesignText = "59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n";
 constexpr int DesignInts[] = {59, -18, 1, 12, 0, 0, 0, 0, 0, 0, 0, 0};
 
@@ -40,8 +38,7 @@ void WriteFile(const fs::path& Path, const std::string& Data) {
 
 std::vector<std::string> Lines(const TSettings& Settings) {
     std::vector<std::string> lines;
-    for (int i = 0; i < Settings.Count(); ++i)
-        lines.push_back(Settings.Line(i));
+    for (int i = 0; i < Settings.Count(); ++i) lines.push_back(Settings.Line(i));
     return lines;
 }
 
@@ -78,8 +75,7 @@ TEST(Settings, DesignDefaults) {
     EXPECT_EQ(s.Line(12), "");
     EXPECT_EQ(s.Line(-1), "");
     EXPECT_EQ(s.Text(), DesignText);
-    for (int i = 0; i < 12; ++i)
-        EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
 }
 
 struct TLoadCase {
@@ -90,14 +86,20 @@ struct TLoadCase {
 };
 const TLoadCase LoadCases[] = {
     {"CR LF, ending with a break", "1\r\n2\r\n3\r\n", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
-    {"LF only loads like CR LF and saves as CR LF", "1\n2\n3\n", {"1", "2", "3"},
+    {"LF only loads like CR LF and saves as CR LF",
+     "1\n2\n3\n",
+     {"1", "2", "3"},
      "1\r\n2\r\n3\r\n"},
     {"CR only", "1\r2\r3\r", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
     {"LF CR counts as one break", "1\n\r2\n\r3\n\r", {"1", "2", "3"}, "1\r\n2\r\n3\r\n"},
     {"no break after the last line stays so", "1\r\n2\r\n3", {"1", "2", "3"}, "1\r\n2\r\n3"},
-    {"the four breaks mixed", "a\rb\nc\r\nd\n\re", {"a", "b", "c", "d", "e"},
+    {"the four breaks mixed",
+     "a\rb\nc\r\nd\n\re",
+     {"a", "b", "c", "d", "e"},
      "a\r\nb\r\nc\r\nd\r\ne"},
-    {"CR LF CR is two breaks, LF CR LF too", "a\r\n\rb\n\r\nc", {"a", "", "b", "", "c"},
+    {"CR LF CR is two breaks, LF CR LF too",
+     "a\r\n\rb\n\r\nc",
+     {"a", "", "b", "", "c"},
      "a\r\n\r\nb\r\n\r\nc"},
     {"empty lines inside are kept", "\r\n\r\nx\r\n", {"", "", "x"}, "\r\n\r\nx\r\n"},
     {"an empty file has no lines", "", {}, ""},
@@ -105,8 +107,10 @@ const TLoadCase LoadCases[] = {
      "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\nextra\nmore\n",
      {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "extra", "more"},
      "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\nextra\r\nmore\r\n"},
-    {"bytes other than the breaks pass unchanged", std::string("\0\xff\t x\x1a", 6) + "\n",
-     {std::string("\0\xff\t x\x1a", 6)}, std::string("\0\xff\t x\x1a", 6) + "\r\n"},
+    {"bytes other than the breaks pass unchanged",
+     std::string("\0\xff\t x\x1a", 6) + "\n",
+     {std::string("\0\xff\t x\x1a", 6)},
+     std::string("\0\xff\t x\x1a", 6) + "\r\n"},
 };
 
 TEST_F(SettingsFile, LoadNormalisesBreaksAndSaveWritesCrLf) {
@@ -139,8 +143,7 @@ const TWriteCase WriteCases[] = {
     {"an existing line is replaced", "a\r\nb\r\nc\r\n", 1, "x", "a\r\nx\r\nc\r\n"},
     {"the line just after a final break is filled", "a\r\nb\r\n", 2, "x", "a\r\nb\r\nx"},
     {"beyond that line a write is ignored", "a\r\nb\r\n", 3, "x", "a\r\nb\r\n"},
-    {"without a final break a write past the last line is ignored", "a\r\nb", 2, "x",
-     "a\r\nb"},
+    {"without a final break a write past the last line is ignored", "a\r\nb", 2, "x", "a\r\nb"},
     {"an empty text takes line 0", "", 0, "x", "x"},
     {"an empty text ignores line 1", "", 1, "x", ""},
     {"a negative line is ignored", "a\r\n", -1, "x", "a\r\n"},
@@ -204,8 +207,7 @@ TEST(Settings, IntegerLinesFallBackToTheirOwnDefault) {
     for (const auto& c : IntCases) {
         SCOPED_TRACE(testing::Message() << "text \"" << c.Text << "\"");
         TSettings s;
-        for (int i = 0; i < 12; ++i)
-            s.SetLine(i, c.Text);
+        for (int i = 0; i < 12; ++i) s.SetLine(i, c.Text);
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(s.IntLine(i), c.Valid ? c.Value : DesignInts[i]) << "line " << i;
     }
@@ -284,8 +286,7 @@ TEST_F(SettingsFile, FileWithoutNewlinesLoadsAsOneLine) {
 int SaveInChild(const std::function<bool()>& Breakage) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!Breakage())
-            ::_exit(3);
+        if (!Breakage()) ::_exit(3);
         TSettings s;
         s.SetLine(0, "1");
         s.SetLine(12, std::string(100000, 'z'));
@@ -314,8 +315,7 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFile) {
                                          fs::perms::others_read | fs::perms::others_exec);
          },
          [] {
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                 return false;
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
              return ::access(".", W_OK) != 0;
          }},
         // A settings file the user may not write, in a folder the user may write: a
@@ -323,19 +323,17 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFile) {
         {"settings file not writable by the user",
          [](const fs::path& folder) {
              fs::permissions(folder, fs::perms::all);
-             fs::permissions(folder / TSettings::FileName,
-                             fs::perms::owner_read | fs::perms::group_read |
-                                 fs::perms::others_read);
+             fs::permissions(folder / TSettings::FileName, fs::perms::owner_read |
+                                                               fs::perms::group_read |
+                                                               fs::perms::others_read);
          },
          [] {
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                 return false;
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return false;
              return ::access(TSettings::FileName, W_OK) != 0 && ::access(".", W_OK) == 0;
          }},
         // A file-size limit stops the write of the temporary half way, as a full disk
         // does, whoever the user is.
-        {"the disk fills while writing",
-         [](const fs::path&) {},
+        {"the disk fills while writing", [](const fs::path&) {},
          [] {
              std::signal(SIGXFSZ, SIG_IGN);
              const rlimit limit{4096, 4096};
@@ -350,8 +348,9 @@ TEST_F(SettingsFile, SaveFailureLeavesTheOldFile) {
         fs::permissions(TSettings::FileName, fs::perms::owner_read | fs::perms::owner_write |
                                                  fs::perms::group_read | fs::perms::others_read);
         // The saving process must still reach the folder after giving up root.
-        fs::permissions(Folder, fs::perms::group_exec | fs::perms::others_exec |
-                                    fs::perms::group_read | fs::perms::others_read,
+        fs::permissions(Folder,
+                        fs::perms::group_exec | fs::perms::others_exec | fs::perms::group_read |
+                            fs::perms::others_read,
                         fs::perm_options::add);
         c.PrepareFolder(Folder);
         const int result = SaveInChild(c.Breakage);

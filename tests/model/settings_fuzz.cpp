@@ -3,7 +3,7 @@
 // start-up uses. Besides crashes, hangs, leaks and sanitizer reports it stops on a broken
 // invariant of the lines.
 
-#include "Settings.h"
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
+#include "Settings.h"
 
 namespace {
 
@@ -31,8 +31,7 @@ void Check(bool Condition, const char* What) {
 
 bool WriteInput(const std::uint8_t* Data, std::size_t Size) {
     std::FILE* file = std::fopen(TSettings::FileName, "wb");
-    if (!file)
-        return false;
+    if (!file) return false;
     const bool written = std::fwrite(Data, 1, Size, file) == Size;
     return std::fclose(file) == 0 && written;
 }
@@ -41,8 +40,8 @@ bool WriteInput(const std::uint8_t* Data, std::size_t Size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* temporary = std::getenv("TMPDIR");
-    std::string pattern = std::string(temporary && *temporary ? temporary : "/tmp") +
-                          "/selvane-settings-fuzz-XXXXXX";
+    std::string pattern =
+        std::string(temporary && *temporary ? temporary : "/tmp") + "/selvane-settings-fuzz-XXXXXX";
     if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0) {
         std::perror("settings_fuzz: temporary directory");
         std::exit(2);

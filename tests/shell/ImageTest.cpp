@@ -1,14 +1,13 @@
-#include "Image.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include "Image.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
-#include "Dialogs.h"
-#include "FmxUtils.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
@@ -11,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "Dialogs.h"
+#include "FmxUtils.h"
 
 namespace {
 
@@ -67,8 +66,8 @@ TEST(LaunchFile, AnEmptyDirectoryIsTheCurrentOne) {
 TEST(LaunchFile, ReportsAProgramThatCannotStart) {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
-    EXPECT_FALSE(LaunchFile(Dir.filePath(QStringLiteral("no-such-program")), QString(),
-                            QString(), 5));
+    EXPECT_FALSE(
+        LaunchFile(Dir.filePath(QStringLiteral("no-such-program")), QString(), QString(), 5));
     EXPECT_FALSE(LaunchFile(QString(), QString(), QString(), 5));
     // A parameter text is not a command line for a shell: nothing runs the second part.
     ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("first; touch injected"), Dir.path(), 5));

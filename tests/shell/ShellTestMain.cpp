@@ -1,8 +1,8 @@
 // The shell tests need an application object; they run on the offscreen platform unless
 // told otherwise, so they never depend on a display.
-#include <QApplication>
-
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,15 +1,14 @@
-#include "Timer.h"
+#include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "Timer.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "TrayIcon.h"
+#include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QPixmap>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "TrayIcon.h"
 
 namespace {
 
@@ -210,21 +209,42 @@ struct TMouseCase {
 };
 
 const TMouseCase MouseCases[] = {
-    {"left click with LeftPopup", QSystemTrayIcon::Trigger, true, true,
+    {"left click with LeftPopup",
+     QSystemTrayIcon::Trigger,
+     true,
+     true,
      {"down left", "menu", "click", "up left"}},
-    {"left click without LeftPopup opens no menu", QSystemTrayIcon::Trigger, false, true,
+    {"left click without LeftPopup opens no menu",
+     QSystemTrayIcon::Trigger,
+     false,
+     true,
      {"down left", "click", "up left"}},
-    {"right click opens the menu", QSystemTrayIcon::Context, false, true,
+    {"right click opens the menu",
+     QSystemTrayIcon::Context,
+     false,
+     true,
      {"down right", "menu", "up right"}},
-    {"right click with LeftPopup too", QSystemTrayIcon::Context, true, true,
+    {"right click with LeftPopup too",
+     QSystemTrayIcon::Context,
+     true,
+     true,
      {"down right", "menu", "up right"}},
-    {"right click without a menu", QSystemTrayIcon::Context, true, false,
+    {"right click without a menu",
+     QSystemTrayIcon::Context,
+     true,
+     false,
      {"down right", "up right"}},
-    {"left click with LeftPopup but no menu", QSystemTrayIcon::Trigger, true, false,
+    {"left click with LeftPopup but no menu",
+     QSystemTrayIcon::Trigger,
+     true,
+     false,
      {"down left", "click", "up left"}},
     {"middle click", QSystemTrayIcon::MiddleClick, true, true, {"down middle", "up middle"}},
-    {"second press of a double click, then its release", QSystemTrayIcon::DoubleClick, true,
-     true, {"dblclick", "up left"}},
+    {"second press of a double click, then its release",
+     QSystemTrayIcon::DoubleClick,
+     true,
+     true,
+     {"dblclick", "up left"}},
     {"an unknown action", QSystemTrayIcon::Unknown, true, true, {}},
 };
 

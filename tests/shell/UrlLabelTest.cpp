@@ -1,4 +1,4 @@
-#include "UrlLabel.h"
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -7,10 +7,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
-
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include "UrlLabel.h"
 
 namespace {
 
