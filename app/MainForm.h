@@ -1,8 +1,271 @@
 #pragma once
+// TForm1: the program's one window. It owns every control, the six timers, the tray icon
+// with its 28 phase icons, the settings lines and the form state shared by its handlers.
+// Constructing it runs the whole creation of the form: the controls with their design
+// settings, the tray icon's Loaded() and then FormCreate, so a built form is the started
+// program (shown or not).
+//
+// Handlers are public and named as the controls and events they serve; they are grouped
+// in files by those controls:
+//   MainForm.cpp          the constructor, the getters, the window's own events
+//   MainFormStartup.cpp   the window and its static controls, FormCreate, the start-up tick
+//   MainFormMonthView.cpp phase display, animation, calendar, year, month and fish-day lists
+//   MainFormTray.cpp      tray icon and menu, hiding and showing, the four-hour restart
+//   MainFormButtons.cpp   the picture buttons and the help panel
+//   MainFormLocation.cpp  the world map, the marker and the coordinate lists
+//   MainFormTimeZone.cpp  the zone list and the summer-time and half-hour boxes
+
+#include <QIcon>
+#include <QString>
 #include <QWidget>
 
-// The program's one window: a fixed 800 x 480 form.
+#include <array>
+#include <cstdint>
+
+#include "LunarPhase.h"
+#include "Settings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QCloseEvent;
+class QGroupBox;
+class QHideEvent;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+class QShowEvent;
+class TImage;
+class TTimer;
+class TTrayIcon;
+class TUrlLabel;
+class TVXCalendar;
+
+// The interval of the restart timer; a test build may shorten it.
+#ifndef SELVANE_RESTART_INTERVAL_MS
+#define SELVANE_RESTART_INTERVAL_MS 14400000
+#endif
+
 class TForm1 : public QWidget {
 public:
+    static constexpr int RestartIntervalMs = SELVANE_RESTART_INTERVAL_MS;
+
     explicit TForm1(QWidget* Parent = nullptr);
+    ~TForm1() override;
+
+    // ---- form state (read by tests) ----
+    int PhaseIndex() const { return PhaseIndex_; }
+    int ShownIndex() const { return ShownIndex_; }
+    double TimeOffset() const { return TimeOffset_; }
+    std::uint16_t SelDay() const { return SelDay_; }
+    std::uint16_t SelMonth() const { return SelMonth_; }
+    std::uint16_t SelYear() const { return SelYear_; }
+    const LunarPhase::TPhaseDate& PhaseDate() const { return PhaseDate_; }
+    bool StartupDone() const { return StartupDone_; }
+    bool HiddenToTray() const { return HiddenToTray_; }
+    bool MinimizePending() const { return MinimizePending_; }
+    bool RestartPending() const { return RestartPending_; }
+    int LatDegrees() const { return LatDegrees_; }
+    int LongDegrees() const { return LongDegrees_; }
+    bool PickFromMap() const { return PickFromMap_; }
+    // The twelve settings lines (the form's Memospara).
+    TSettings& Settings() { return Settings_; }
+    const TSettings& Settings() const { return Settings_; }
+    TVXCalendar* Calendar() const { return VXCalendar; }
+    TTrayIcon* TrayMoon() const { return Traymoon; }
+    // The picture of phase slot 1..31.
+    TImage* PhaseImage(int Slot) const { return PhaseImages_[Slot]; }
+    // The icon that belongs to phase slot 1..31 (the icon table of the tray).
+    QIcon PhaseIcon(int Slot) const;
+    // The path the four-hour restart starts: this program's own executable, taken at
+    // start-up.
+    const QString& OwnExecutable() const { return OwnExecutable_; }
+
+    // ---- start-up (MainFormStartup.cpp) ----
+    void FormCreate();
+    void Timer4Timer();  // the marker blink, then the start-up duties of the first tick
+
+    // ---- month view (MainFormMonthView.cpp) ----
+    void Button1Click();  // the phase display
+    void Timer1Timer();
+    void CalendarChange();
+    void ListBox1Click();
+    void ListBox2Click();
+    void CheckfiskeClick();
+
+    // ---- settings (MainFormStartup.cpp) ----
+    void ButtonSparaClick();
+
+    // ---- tray presence and restart (MainFormTray.cpp) ----
+    void UpdateTrayIcon();  // the icon of PhaseIndex, removed and added again
+    void Button2Click();    // hide to the notification area
+    void Open1Click();
+    void Close1Click();
+    void Button3Click();
+    void CheckStartClick();
+    void TimerstartaomTimer();
+    void FormClose();
+
+    // ---- picture buttons and help (MainFormButtons.cpp) ----
+    void exitknappClick();
+    void hideknappClick();
+    void saveknappClick();
+    void changeknappClick();
+    void helpknappClick();
+    void exitknappMouseMove();
+    void hideknappMouseMove();
+    void saveknappMouseMove();
+    void changeknappMouseMove();
+    void helpknappMouseMove();
+    void exitknappMouseDown();
+    void hideknappMouseDown();
+    void saveknappMouseDown();
+    void changeknappMouseDown();
+    void helpknappMouseDown();
+    void exitknappMouseUp();
+    void hideknappMouseUp();
+    void saveknappMouseUp();
+    void changeknappMouseUp();
+    void helpknappMouseUp();
+    void Timer5Timer();
+    void ButtonweekClick();
+    void ButtonHelpknappClick();
+
+    // ---- map and coordinate lists (MainFormLocation.cpp) ----
+    void mapMouseMove(int X, int Y);
+    void mapClick();
+    void Timer3Timer();
+    void BlinkMarker();  // the blink part of Timer4Timer
+    void TimerprickrorligTimer();
+    void ListLat1Click();
+    void ListLong1Click();
+    void ListLat2Click();
+    void ListLong2Click();
+    void ListlatdegClick();
+    void ListlongdegClick();
+    void RadioGroup1Click();
+    // Selects item Index of RadioGroup1 from code (under a signal blocker) and runs
+    // RadioGroup1Click, as a form's item write with its handler does.
+    void SetRadioGroup1Index(int Index);
+    int RadioGroup1Index() const;
+
+    // ---- time zone (MainFormTimeZone.cpp) ----
+    void ListBox3Click();
+    void ChecksommarClick();
+    void Check05Click();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
+
+private:
+    // ---- builders, in stacking order (MainFormStartup.cpp unless noted); each connects
+    // its controls' user events to their handlers after their design settings ----
+    void CreateWindowFrame();        // size, title, icon, background Image29
+    void CreatePhaseGroup();         // Panel1, the 28 pictures, Label9
+    void CreateHelpPanel();          // PanelHelp and its fifteen labels (MainFormButtons.cpp)
+    void CreatePrincipalPhaseGroup();
+    void CreateDateGroup();          // ListBox1, ListBox2, VXCalendar, Checkfiske
+    void CreateDataGroup();          // the Moon and Sun read-outs
+    void CreatePictureButtons();     // the five buttons and the two marks (MainFormButtons.cpp)
+    void CreateOptions();            // CheckStart
+    void CreateAboutGroup();         // Label10, Label3, Label15 and the three links
+    void CreateMapGroup();           // Panelmap and its children (MainFormLocation.cpp)
+    void CreateCoordinateGroup();    // the coordinate lists and read-outs (MainFormLocation.cpp)
+    void CreateTimeZoneGroup();      // (MainFormTimeZone.cpp)
+    void CreateTray();               // Traymoon, the icon holders, PopupMenu1 (MainFormTray.cpp)
+    void CreateTimers();
+
+    // Visual timers (marker blink, hover) pause while the window is hidden.
+    void PauseVisualTimers();
+    void ResumeVisualTimers();
+    // Places the marker and its arrow pieces for LatDegrees and LongDegrees (map click
+    // step 3) and puts the pieces back against it.
+    void PlaceMarker();
+    void PutPiecesBack();
+    // The six time labels from the calendar, with the "-" rules.
+    void ShowRiseTransitSet();
+
+    // ---- form state ----
+    std::array<TImage*, 32> PhaseImages_{};  // slots 1..31
+    int PhaseIndex_ = 0;
+    int ShownIndex_ = 0;
+    double TimeOffset_ = 0;
+    std::uint16_t SelDay_ = 0, SelMonth_ = 0, SelYear_ = 0;
+    LunarPhase::TPhaseDate PhaseDate_{0, 0, 0};
+    bool StartupDone_ = false;
+    bool HiddenToTray_ = false;
+    bool MinimizePending_ = false;
+    bool RestartPending_ = false;
+    int LatDegrees_ = 0;
+    int LongDegrees_ = 0;
+    bool PickFromMap_ = false;
+    TSettings Settings_;
+    QString OwnExecutable_;
+
+    // ---- controls (named as in the form; each carries its name as objectName) ----
+    TImage* Image29 = nullptr;
+    QWidget* Panel1 = nullptr;
+    std::array<TImage*, 29> Images{};  // Image1 .. Image28
+    QLabel* Label9 = nullptr;
+    QWidget* PanelHelp = nullptr;
+
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QLabel *newmoon = nullptr, *firstq = nullptr, *fullmoon = nullptr, *lastq = nullptr;
+    TImage *newimg = nullptr, *firstimg = nullptr, *fullimg = nullptr, *lastimg = nullptr;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label4 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    TVXCalendar* VXCalendar = nullptr;
+    QCheckBox* Checkfiske = nullptr;
+
+    QLabel *Label11 = nullptr, *Label14 = nullptr, *Label13 = nullptr, *Label19 = nullptr,
+           *Label22 = nullptr, *Label16 = nullptr, *Label21 = nullptr, *Label18 = nullptr;
+    QLabel *uppgang = nullptr, *hogstupp = nullptr, *nedgang = nullptr, *ManFasVarde = nullptr,
+           *mandistans = nullptr, *soluppgang = nullptr, *solhogstupp = nullptr,
+           *solnedgang = nullptr;
+    TImage *Imagestrack2 = nullptr, *Imagedstrack = nullptr;
+
+    TImage *exitimg = nullptr, *exitimg2 = nullptr, *exitknapp = nullptr;
+    TImage *hideimg = nullptr, *hideimg2 = nullptr, *hideknapp = nullptr;
+    TImage *saveimg = nullptr, *saveimg2 = nullptr, *saveknapp = nullptr;
+    TImage *changeimg = nullptr, *changeimg2 = nullptr, *changeknapp = nullptr;
+    TImage *Helpimg = nullptr, *helpimg2 = nullptr, *helpknapp = nullptr;
+
+    QCheckBox* CheckStart = nullptr;
+
+    QLabel *Label10 = nullptr, *Label3 = nullptr, *Label15 = nullptr;
+    TUrlLabel *UrlLabel1 = nullptr, *UrlLabel2 = nullptr, *UrlLabel3 = nullptr;
+
+    QWidget* Panelmap = nullptr;
+    TImage* map = nullptr;
+    QLabel* latlongmap = nullptr;
+    TImage* prick = nullptr;
+    TImage *vansterhoger1 = nullptr, *vansterhoger2 = nullptr;
+    TImage *uppner1 = nullptr, *uppner2 = nullptr;
+    TImage *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr,
+           *prickner = nullptr;
+
+    TImage *Imagelat = nullptr, *Imagelong = nullptr;
+    QListWidget *ListLat1 = nullptr, *ListLat2 = nullptr, *ListLong1 = nullptr,
+                *ListLong2 = nullptr, *Listlatdeg = nullptr, *Listlongdeg = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;
+    QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr,
+           *Labeldeg = nullptr;
+
+    QLabel* Label17 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QCheckBox *Checksommar = nullptr, *Check05 = nullptr;
+
+    TTrayIcon* Traymoon = nullptr;
+    std::array<QIcon, 29> TrayIcons{};  // the holders TrayIcon1 .. TrayIcon28
+    QMenu* PopupMenu1 = nullptr;
+    QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+
+    TTimer *Timer1 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
+           *Timerprickrorlig = nullptr, *Timerstartaom = nullptr;
 };
