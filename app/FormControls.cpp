@@ -1,0 +1,124 @@
+#include "FormControls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+#include "AssetIcons.h"
+#include "Image.h"
+
+namespace FormControls {
+
+namespace {
+
+constexpr int ListEntryHeight = 13;
+
+// Entries of a fixed height, as the window's lists are laid out for.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
+        QSize Size = QStyledItemDelegate::sizeHint(Option, Index);
+        Size.setHeight(ListEntryHeight);
+        return Size;
+    }
+};
+
+void RegisterSubstitutes() {
+    static const bool Done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    (void)Done;
+}
+
+}  // namespace
+
+QFont UiFont(int PixelSize, bool Bold) {
+    RegisterSubstitutes();
+    QFont Font(QStringLiteral("MS Sans Serif"));
+    Font.setPixelSize(PixelSize);
+    Font.setBold(Bold);
+    return Font;
+}
+
+QLabel* MakeLabel(QWidget* Parent, const char* Name, int X, int Y, const QString& Text, bool Bold,
+                  const QColor& Color, int PixelSize) {
+    auto* Label = new QLabel(Parent);
+    Label->setObjectName(QString::fromLatin1(Name));
+    Label->setFont(UiFont(PixelSize, Bold));
+    Label->setAutoFillBackground(false);
+    Label->setAttribute(Qt::WA_TranslucentBackground);
+    Label->setTextFormat(Qt::PlainText);
+    Label->setContentsMargins(0, 0, 0, 0);
+    Label->setMargin(0);
+    Label->move(X, Y);
+    SetTextColor(Label, Color);
+    SetCaption(Label, Text);
+    return Label;
+}
+
+void SetCaption(QLabel* Label, const QString& Text) {
+    const QRect Old = Label->geometry();
+    Label->setText(Text);
+    Label->adjustSize();
+    if (Label->alignment() & Qt::AlignRight) Label->move(Old.right() + 1 - Label->width(), Old.y());
+}
+
+void SetTextColor(QLabel* Label, const QColor& Color) {
+    QPalette Palette = Label->palette();
+    Palette.setColor(QPalette::WindowText, Color);
+    Label->setPalette(Palette);
+}
+
+QListWidget* MakeList(QWidget* Parent, const char* Name, const QRect& Geometry,
+                      const QStringList& Entries) {
+    auto* List = new QListWidget(Parent);
+    List->setObjectName(QString::fromLatin1(Name));
+    List->setFont(UiFont());
+    List->setGeometry(Geometry);
+    List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setUniformItemSizes(true);
+    List->setItemDelegate(new TFixedHeightDelegate(List));
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->addItems(Entries);
+    return List;
+}
+
+void SelectRow(QListWidget* List, int Row) {
+    const QSignalBlocker Blocker(List);
+    List->setCurrentRow(Row);
+    if (QListWidgetItem* Item = List->item(Row)) List->scrollToItem(Item);
+}
+
+QCheckBox* MakeCheckBox(QWidget* Parent, const char* Name, const QRect& Geometry,
+                        const QString& Text) {
+    auto* Box = new QCheckBox(Text, Parent);
+    Box->setObjectName(QString::fromLatin1(Name));
+    Box->setFont(UiFont(11, true));
+    Box->setGeometry(Geometry);
+    QPalette Palette = Box->palette();
+    Palette.setColor(QPalette::Window, Qt::black);
+    Palette.setColor(QPalette::WindowText, Qt::white);
+    Box->setPalette(Palette);
+    Box->setAutoFillBackground(true);
+    return Box;
+}
+
+TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
+                    const QString& PictureName, bool Stretch) {
+    auto* Picture = new TImage(Parent);
+    Picture->setObjectName(QString::fromLatin1(Name));
+    Picture->setGeometry(Geometry);
+    if (!PictureName.isEmpty())
+        Picture->SetPicture(QPixmap(SelvaneAssets::PicturePath(PictureName)));
+    Picture->SetStretch(Stretch);
+    return Picture;
+}
+
+}  // namespace FormControls
