@@ -268,4 +268,15 @@ private:
 
     TTimer *Timer1 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
            *Timerprickrorlig = nullptr, *Timerstartaom = nullptr;
+
+    // ---- buttons, location, time zone ----
+    // Selects, from code and without running its handler, the entry of List nearest to
+    // Index: the first entry for an index before the list, the last for one past it. A
+    // stored or computed index that names no entry so still leaves the list a selection.
+    static void SelectNearestRow(QListWidget* List, int Index);
+    // Gives each coordinate list that has no current row the entry nearest to the index
+    // its settings line holds (lines 0, 1, 7, 8).
+    void SelectStoredCoordinates();
+    // LatDegrees and LongDegrees from the entries selected in ListLat1 and ListLong1.
+    void TakeDegreesFromLists();
 };

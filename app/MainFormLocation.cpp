@@ -1,0 +1,422 @@
+// The observer's place: the world map with its cross-hair, read-out and blinking marker,
+// the lists of whole degrees, hundredths and minutes, and the two read-outs of the place.
+//
+// The map is 360 x 180 pixels, one pixel per degree, equirectangular: column x is
+// longitude 180 - x (west positive), row y is latitude 90 - y.
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <string>
+
+#include "FormControls.h"
+#include "Image.h"
+#include "MainForm.h"
+#include "MyMath.h"
+#include "Timer.h"
+#include "VXCal.h"
+
+namespace {
+
+constexpr int MapWidth = 360;
+constexpr int MapHeight = 180;
+// The four bars around the marker: the distance from the marker beyond which a bar that
+// has crept outward is put back. The blink puts them back every 3 s, well inside this.
+constexpr int PieceLimit = 100;
+// The marker blinks: shown for ShownMs, hidden for HiddenMs.
+constexpr int MarkerShownMs = 1000;
+constexpr int MarkerHiddenMs = 2000;
+
+const QColor Silver(192, 192, 192);
+
+QString TwoDigits(int Number) { return QStringLiteral("%1").arg(Number, 2, 10, QLatin1Char('0')); }
+
+// "89°N" ... "00°N", "00°S" ... "89°S".
+QStringList LatitudeEntries() {
+    QStringList Entries;
+    for (int i = 0; i < 90; ++i) Entries << TwoDigits(89 - i) + QStringLiteral("°N");
+    for (int i = 90; i < 180; ++i) Entries << TwoDigits(i - 90) + QStringLiteral("°S");
+    return Entries;
+}
+
+// "180°W" ... "00°W", "00°E" ... "180°E".
+QStringList LongitudeEntries() {
+    QStringList Entries;
+    for (int i = 0; i <= 180; ++i) Entries << TwoDigits(180 - i) + QStringLiteral("°W");
+    for (int i = 181; i < 362; ++i) Entries << TwoDigits(i - 181) + QStringLiteral("°E");
+    return Entries;
+}
+
+// "00" ... up to Count - 1.
+QStringList NumberEntries(int Count) {
+    QStringList Entries;
+    for (int i = 0; i < Count; ++i) Entries << TwoDigits(i);
+    return Entries;
+}
+
+QString EntryText(const QListWidget* List) {
+    const QListWidgetItem* Item = List->currentItem();
+    return Item ? Item->text() : QString();
+}
+
+// A label of the read-outs: transparent, sizing itself to its text; a right-aligned one
+// keeps its right edge at Right.
+QLabel* MakeReadOut(QWidget* Parent, const char* Name, int X, int Y, const QString& Text,
+                    int PixelSize, const QColor& Color, int Right = -1) {
+    QLabel* Label = FormControls::MakeLabel(Parent, Name, X, Y, Text, true, Color, PixelSize);
+    if (Right >= 0) {
+        Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Label->move(Right - Label->width(), Y);
+    }
+    return Label;
+}
+
+}  // namespace
+
+// ---- controls ----
+
+void TForm1::CreateMapGroup() {
+    using FormControls::MakePicture;
+    Panelmap = new QWidget(this);
+    Panelmap->setObjectName(QStringLiteral("Panelmap"));
+    Panelmap->setGeometry(311, 235, MapWidth, MapHeight);
+
+    map = MakePicture(Panelmap, "map", QRect(0, 0, MapWidth, MapHeight), QStringLiteral("map"));
+    map->setCursor(Qt::CrossCursor);
+    map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
+        mapMouseMove(X, Y);
+    };
+    map->OnClick = [this](QObject*) { mapClick(); };
+
+    latlongmap = FormControls::MakeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"),
+                                         true, Qt::white, 16);
+    // Drawn on black of its own, over the map.
+    latlongmap->setAttribute(Qt::WA_TranslucentBackground, false);
+    latlongmap->setAttribute(Qt::WA_NoSystemBackground, false);
+    QPalette Palette = latlongmap->palette();
+    Palette.setColor(QPalette::Window, Qt::black);
+    latlongmap->setPalette(Palette);
+    latlongmap->setAutoFillBackground(true);
+    latlongmap->hide();
+
+    prick = MakePicture(Panelmap, "prick", QRect(0, 0, 4, 4), QStringLiteral("prick"));
+
+    // The cross-hair lines let the pointer through to the map, so the map keeps following
+    // it while they lie under the pointer.
+    const auto MakeLine = [this](const char* Name, const QRect& Geometry) {
+        TImage* Line = MakePicture(Panelmap, Name, Geometry, QString::fromLatin1(Name));
+        Line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        Line->hide();
+        return Line;
+    };
+    vansterhoger1 = MakeLine("vansterhoger1", QRect(0, 0, MapWidth, 1));
+    vansterhoger2 = MakeLine("vansterhoger2", QRect(0, 0, MapWidth, 1));
+    uppner1 = MakeLine("uppner1", QRect(0, 0, 1, MapHeight));
+    uppner2 = MakeLine("uppner2", QRect(0, 0, 1, MapHeight));
+
+    prickvanst =
+        MakePicture(Panelmap, "prickvanst", QRect(0, 0, 5, 2), QStringLiteral("prickvanst"));
+    prickhoger =
+        MakePicture(Panelmap, "prickhoger", QRect(0, 0, 5, 2), QStringLiteral("prickhoger"));
+    prickupp = MakePicture(Panelmap, "prickupp", QRect(0, 0, 2, 5), QStringLiteral("prickupp"));
+    prickner = MakePicture(Panelmap, "prickner", QRect(0, 0, 2, 5), QStringLiteral("prickner"));
+}
+
+void TForm1::CreateCoordinateGroup() {
+    using namespace FormControls;
+    Imagelat = MakePicture(this, "Imagelat", QRect(166, 311, 13, 48), QStringLiteral("Imagelat"));
+    Imagelong =
+        MakePicture(this, "Imagelong", QRect(166, 359, 13, 54), QStringLiteral("Imagelong"));
+
+    ListLat1 = MakeList(this, "ListLat1", QRect(179, 310, 73, 52), LatitudeEntries());
+    ListLat2 = MakeList(this, "ListLat2", QRect(253, 310, 56, 52), NumberEntries(100));
+    ListLong1 = MakeList(this, "ListLong1", QRect(179, 362, 73, 52), LongitudeEntries());
+    ListLong2 = MakeList(this, "ListLong2", QRect(253, 362, 56, 52), NumberEntries(100));
+    // The minute lists lie exactly over the hundredths lists.
+    Listlatdeg = MakeList(this, "Listlatdeg", QRect(253, 310, 56, 52), NumberEntries(60));
+    Listlongdeg = MakeList(this, "Listlongdeg", QRect(253, 362, 56, 52), NumberEntries(60));
+    Listlatdeg->hide();
+    Listlongdeg->hide();
+
+    // The item layout of a radio group 133 x 59 with an 11-pixel face: one column, the
+    // items below the caption, each its share of the height.
+    RadioGroup1 = new QGroupBox(QStringLiteral("Show Lat. / Long."), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(176, 415, 133, 59);
+    RadioGroup1->setFont(UiFont());
+    QPalette Palette = RadioGroup1->palette();
+    Palette.setColor(QPalette::Window, Qt::white);
+    Palette.setColor(QPalette::WindowText, Qt::black);
+    Palette.setColor(QPalette::ButtonText, Qt::black);
+    RadioGroup1->setPalette(Palette);
+    RadioGroup1->setAutoFillBackground(true);
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    const QString Items[] = {QStringLiteral("Decimal Degrees"), QStringLiteral("Degrees, Minutes")};
+    for (int i = 0; i < 2; ++i) {
+        auto* Item = new QRadioButton(Items[i], RadioGroup1);
+        Item->setObjectName(QStringLiteral("RadioGroup1Item%1").arg(i));
+        Item->setFont(UiFont());
+        Item->setGeometry(8, 14 + 20 * i, 123, 20);
+        RadioGroup1Items->addButton(Item, i);
+    }
+    RadioGroup1Items->button(0)->setChecked(true);
+
+    latlongdec = MakeReadOut(this, "latlongdec", 314, 415, QStringLiteral("-----"), 13, Qt::white);
+    latlongdeg =
+        MakeReadOut(this, "latlongdeg", 645, 415, QStringLiteral("-----"), 13, Silver, 671);
+    Labeldec =
+        MakeReadOut(this, "Labeldec", 314, 432, QStringLiteral("Decimal Degrees"), 11, Qt::white);
+    Labeldeg = MakeReadOut(this, "Labeldeg", 571, 432, QStringLiteral("Degrees, Minutes"), 11,
+                           Silver, 671);
+
+    // A user's change of a list's current entry runs its handler; selections from code
+    // are made under a signal blocker and run none.
+    connect(ListLat1, &QListWidget::currentRowChanged, this, [this] { ListLat1Click(); });
+    connect(ListLong1, &QListWidget::currentRowChanged, this, [this] { ListLong1Click(); });
+    connect(ListLat2, &QListWidget::currentRowChanged, this, [this] { ListLat2Click(); });
+    connect(ListLong2, &QListWidget::currentRowChanged, this, [this] { ListLong2Click(); });
+    connect(Listlatdeg, &QListWidget::currentRowChanged, this, [this] { ListlatdegClick(); });
+    connect(Listlongdeg, &QListWidget::currentRowChanged, this, [this] { ListlongdegClick(); });
+    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
+        if (Checked) RadioGroup1Click();
+    });
+}
+
+// ---- map ----
+
+void TForm1::mapMouseMove(int X, int Y) {
+    PickFromMap_ = true;
+    vansterhoger1->show();
+    vansterhoger2->show();
+    uppner1->show();
+    uppner2->show();
+    latlongmap->show();
+    // Further movement keeps the running period: the cross-hair goes 10 s after it came.
+    Timer3->SetEnabled(true);
+
+    LatDegrees_ = 90 - Y;
+    LongDegrees_ = 180 - X;
+
+    // An open square around the pointer.
+    vansterhoger1->move(vansterhoger1->x(), Y - 5);
+    vansterhoger2->move(vansterhoger2->x(), Y + 5);
+    uppner1->move(X - 5, uppner1->y());
+    uppner2->move(X + 5, uppner2->y());
+
+    QString Text;
+    if (LatDegrees_ < 0)
+        Text = QString::number(-LatDegrees_) + QStringLiteral("°S  ");
+    else if (LatDegrees_ > 0)
+        Text = QString::number(LatDegrees_) + QStringLiteral("°N  ");
+    else
+        Text = QStringLiteral("0°  ");
+    if (LongDegrees_ < 0)
+        Text += QString::number(-LongDegrees_) + QStringLiteral("°E");
+    else if (LongDegrees_ > 0)
+        Text += QString::number(LongDegrees_) + QStringLiteral("°W");
+    else
+        Text += QStringLiteral("0°");
+    FormControls::SetCaption(latlongmap, Text);
+}
+
+void TForm1::Timer3Timer() {
+    vansterhoger1->hide();
+    vansterhoger2->hide();
+    uppner1->hide();
+    uppner2->hide();
+    latlongmap->hide();
+    Timer3->SetEnabled(false);
+}
+
+// The marker is centred on the pixel corner (180 - LongDegrees, 90 - LatDegrees); showing
+// it restarts the blink, so a marker in its hidden phase shows at once for a full second.
+void TForm1::PlaceMarker() {
+    const int L = 180 - LongDegrees_ - 2;
+    const int T = 90 - LatDegrees_ - 2;
+    prick->move(L, T);
+    // The bars on the marker's middle rows and columns at once, rather than at the next
+    // step of their timer.
+    prickvanst->move(prickvanst->x(), T + 1);
+    prickhoger->move(prickhoger->x(), T + 1);
+    prickupp->move(L + 1, prickupp->y());
+    prickner->move(L + 1, prickner->y());
+    PutPiecesBack();
+    prick->show();
+    Timer4->SetInterval(MarkerShownMs);
+}
+
+// Each bar touching the marker.
+void TForm1::PutPiecesBack() {
+    const int L = prick->x();
+    const int T = prick->y();
+    prickvanst->move(L - 5, prickvanst->y());
+    prickhoger->move(L + prick->width(), prickhoger->y());
+    prickupp->move(prickupp->x(), T - 5);
+    prickner->move(prickner->x(), T + prick->height());
+}
+
+void TForm1::BlinkMarker() {
+    if (!prick->isHidden()) {
+        prick->hide();
+        Timer4->SetInterval(MarkerHiddenMs);
+    } else {
+        prick->show();
+        Timer4->SetInterval(MarkerShownMs);
+        PutPiecesBack();
+    }
+}
+
+// The bars creep outward one pixel a step; one that has gone past its limit is put back
+// first, each to its own point: touching on the left and below, 5 pixels off on the right,
+// 15 pixels off above.
+void TForm1::TimerprickrorligTimer() {
+    const int L = prick->x();
+    const int T = prick->y();
+    const int W = prick->width();
+    const int H = prick->height();
+    prickvanst->move(prickvanst->x(), T + 1);
+    prickhoger->move(prickhoger->x(), T + 1);
+    prickupp->move(L + 1, prickupp->y());
+    prickner->move(L + 1, prickner->y());
+
+    if (prickvanst->x() < L - PieceLimit) prickvanst->move(L - 5, prickvanst->y());
+    prickvanst->move(prickvanst->x() - 1, prickvanst->y());
+    if (prickhoger->x() > L + W + PieceLimit) prickhoger->move(L + W + 5, prickhoger->y());
+    prickhoger->move(prickhoger->x() + 1, prickhoger->y());
+    if (prickupp->y() < T - PieceLimit) prickupp->move(prickupp->x(), T - 20);
+    prickupp->move(prickupp->x(), prickupp->y() - 1);
+    if (prickner->y() > T + H + PieceLimit) prickner->move(prickner->x(), T + H);
+    prickner->move(prickner->x(), prickner->y() + 1);
+}
+
+// ---- the place from the lists ----
+
+void TForm1::SelectNearestRow(QListWidget* List, int Index) {
+    FormControls::SelectRow(List, std::clamp(Index, 0, List->count() - 1));
+}
+
+// A stored index may name no entry (the design default "-18" of the longitude line, or a
+// line edited by hand); its list then takes the nearest entry, so that the place always
+// comes from four selected entries and never lies past a pole.
+void TForm1::SelectStoredCoordinates() {
+    const std::pair<QListWidget*, int> Lists[] = {
+        {ListLat1, 0}, {ListLong1, 1}, {ListLat2, 7}, {ListLong2, 8}};
+    for (const auto& [List, Line] : Lists)
+        if (List->currentRow() < 0) SelectNearestRow(List, Settings_.IntLine(Line));
+}
+
+// "00°N" and "00°S" both are 0, as are "00°W" and "00°E"; the sign of the place comes
+// from the hemisphere of the entry.
+void TForm1::TakeDegreesFromLists() {
+    const int Lat = ListLat1->currentRow();
+    LatDegrees_ = Lat < 90 ? 89 - Lat : 90 - Lat;
+    const int Long = ListLong1->currentRow();
+    LongDegrees_ = Long < 181 ? 180 - Long : 181 - Long;
+}
+
+// The four lists do the same whichever of them changed.
+void TForm1::ListLat1Click() {
+    SelectStoredCoordinates();
+    PickFromMap_ = false;
+    TakeDegreesFromLists();
+    mapClick();
+}
+
+void TForm1::ListLong1Click() { ListLat1Click(); }
+void TForm1::ListLat2Click() { ListLat1Click(); }
+void TForm1::ListLong2Click() { ListLat1Click(); }
+
+// A minute m is the hundredths Round(1.67 m); every minute comes back unchanged through
+// Round(0.6 h).
+void TForm1::ListlatdegClick() {
+    const int Minute = Listlatdeg->currentRow();
+    if (Minute < 0) return;
+    FormControls::SelectRow(ListLat2, static_cast<int>(MyMath::Round(1.67L * Minute)));
+    ListLat2Click();
+}
+
+void TForm1::ListlongdegClick() {
+    const int Minute = Listlongdeg->currentRow();
+    if (Minute < 0) return;
+    FormControls::SelectRow(ListLong2, static_cast<int>(MyMath::Round(1.67L * Minute)));
+    ListLong2Click();
+}
+
+// Applies the place: from the pointer's degrees when the map was clicked, otherwise from
+// the lists. Records the four list positions, places the marker, hands the place to the
+// calendar and shows it with the day's rise, transit and set times.
+void TForm1::mapClick() {
+    SelectStoredCoordinates();
+    if (PickFromMap_) {
+        // The top row asks for 90°N and a press dragged off the map for a place beyond
+        // it: those take the nearest entry.
+        SelectNearestRow(ListLat1, LatDegrees_ > 0 ? 89 - LatDegrees_ : 90 - LatDegrees_);
+        SelectNearestRow(ListLong1, LongDegrees_ > 0 ? 180 - LongDegrees_ : 181 - LongDegrees_);
+    }
+    TakeDegreesFromLists();
+
+    const int LatIndex = ListLat1->currentRow();
+    const int LongIndex = ListLong1->currentRow();
+    const int LatHundredths = ListLat2->currentRow();
+    const int LongHundredths = ListLong2->currentRow();
+    Settings_.SetLine(0, std::to_string(LatIndex));
+    Settings_.SetLine(1, std::to_string(LongIndex));
+    Settings_.SetLine(7, std::to_string(LatHundredths));
+    Settings_.SetLine(8, std::to_string(LongHundredths));
+
+    PlaceMarker();
+
+    // The hundredths move the value away from zero; the added thousandth keeps it off a
+    // whole degree and gives "00°S" and "00°E" their negative sign.
+    const long double Latitude = LatIndex <= 89 ? LatDegrees_ + 0.001L + 0.01L * LatHundredths
+                                                : LatDegrees_ - 0.001L - 0.01L * LatHundredths;
+    const long double Longitude = LongIndex <= 180 ? LongDegrees_ + 0.001L + 0.01L * LongHundredths
+                                                   : LongDegrees_ - 0.001L - 0.01L * LongHundredths;
+    VXCalendar->SetLatitude(static_cast<float>(Latitude));
+    VXCalendar->SetLongitude(static_cast<float>(Longitude));
+
+    FormControls::SetCaption(latlongdec, EntryText(ListLat1) + QLatin1Char('.') +
+                                             EntryText(ListLat2) + QStringLiteral("  ") +
+                                             EntryText(ListLong1) + QLatin1Char('.') +
+                                             EntryText(ListLong2));
+
+    const int LatMinutes = static_cast<int>(MyMath::Round(0.6L * LatHundredths));
+    FormControls::SelectRow(Listlatdeg, LatMinutes);
+    QString Degrees = EntryText(ListLat1) + QStringLiteral("°") + QString::number(LatMinutes) +
+                      QStringLiteral("  ");
+    const int LongMinutes = static_cast<int>(MyMath::Round(0.6L * LongHundredths));
+    FormControls::SelectRow(Listlongdeg, LongMinutes);
+    Degrees += EntryText(ListLong1) + QStringLiteral("°") + QString::number(LongMinutes);
+    FormControls::SetCaption(latlongdeg, Degrees);
+
+    VXCalendar->UpdateCalendar(TimeOffset_);
+    ShowRiseTransitSet();
+}
+
+// ---- display format ----
+
+void TForm1::RadioGroup1Click() {
+    const int Index = RadioGroup1Index();
+    const bool Minutes = Index == 1;
+    Listlatdeg->setVisible(Minutes);
+    Listlongdeg->setVisible(Minutes);
+    FormControls::SetTextColor(latlongdec, Minutes ? Silver : QColor(Qt::white));
+    FormControls::SetTextColor(Labeldec, Minutes ? Silver : QColor(Qt::white));
+    FormControls::SetTextColor(latlongdeg, Minutes ? QColor(Qt::white) : Silver);
+    FormControls::SetTextColor(Labeldeg, Minutes ? QColor(Qt::white) : Silver);
+    Settings_.SetLine(11, std::to_string(Index));
+}
+
+void TForm1::SetRadioGroup1Index(int Index) {
+    {
+        const QSignalBlocker Blocker(RadioGroup1Items);
+        if (QAbstractButton* Item = RadioGroup1Items->button(Index)) Item->setChecked(true);
+    }
+    RadioGroup1Click();
+}
+
+int TForm1::RadioGroup1Index() const { return RadioGroup1Items->checkedId(); }
