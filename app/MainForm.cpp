@@ -1,8 +1,17 @@
 #include "MainForm.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDebug>
+#include <QHideEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindowStateChangeEvent>
+#include <exception>
 
+#include "Image.h"
 #include "TrayIcon.h"
+#include "VXCal.h"
 
 // The form's creation: its controls with their design settings, in stacking order (a
 // later control lies above an earlier one), then the tray icon's end of loading, then the
@@ -25,4 +34,87 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     CreateTray();
     Traymoon->Loaded();
     FormCreate();
+}
+
+// The controls go with the QWidget base, after this body. Their signals and callbacks are
+// cut first: a list or the calendar taking its leave must not call back into a form
+// whose members are already gone.
+TForm1::~TForm1() {
+    for (QObject* Child : findChildren<QObject*>()) Child->disconnect(this);
+    if (VXCalendar) {
+        VXCalendar->OnChange = nullptr;
+        VXCalendar->OnClick = nullptr;
+    }
+}
+
+int TForm1::PictureOfSlot(int Slot) {
+    // Three pictures near full moon hold two slots each; new moon, the thinnest slivers
+    // and the last quarter are the pictures added last (24 to 28).
+    if (Slot == 1) return 24;
+    if (Slot == 2) return 25;
+    if (Slot >= 3 && Slot <= 13) return Slot - 2;  // Image1 .. Image11
+    if (Slot == 14 || Slot == 15) return 12;
+    if (Slot == 16 || Slot == 17) return 13;
+    if (Slot == 18 || Slot == 19) return 14;
+    if (Slot >= 20 && Slot <= 24) return Slot - 5;  // Image15 .. Image19
+    if (Slot == 25) return 27;
+    if (Slot >= 26 && Slot <= 29) return Slot - 6;  // Image20 .. Image23
+    if (Slot == 30) return 26;
+    if (Slot == 31) return 28;
+    return 0;
+}
+
+QIcon TForm1::PhaseIcon(int Slot) const {
+    const int Holder = PictureOfSlot(Slot);
+    return Holder == 0 ? QIcon() : TrayIcons[static_cast<std::size_t>(Holder)];
+}
+
+void TForm1::Guarded(void (TForm1::*Handler)()) {
+    try {
+        (this->*Handler)();
+    } catch (const std::exception& Error) {
+        qWarning("Selvane: a handler stopped: %s", Error.what());
+    } catch (...) {
+        qWarning("Selvane: a handler stopped");
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+    CloseRefused_ = false;
+    try {
+        FormClose();
+    } catch (const std::exception& Error) {
+        qWarning("Selvane: closing: %s", Error.what());
+    }
+    if (CloseRefused_)
+        Event->ignore();
+    else
+        Event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* Event) {
+    if (!Event->spontaneous() && !Centred_) {
+        Centred_ = true;
+        if (const QScreen* Screen = screen())
+            move(Screen->availableGeometry().center() - rect().center());
+    }
+    ResumeVisualTimers();
+    QWidget::showEvent(Event);
+}
+
+void TForm1::hideEvent(QHideEvent* Event) {
+    PauseVisualTimers();
+    QWidget::hideEvent(Event);
+}
+
+void TForm1::changeEvent(QEvent* Event) {
+    // Without a notification area, hiding minimizes the window instead, and the user
+    // brings it back from the taskbar rather than through "Open": it is no longer hidden,
+    // so the end of the next animation must not minimize it again.
+    if (Event->type() == QEvent::WindowStateChange) {
+        const auto* Change = static_cast<QWindowStateChangeEvent*>(Event);
+        if ((Change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            HiddenToTray_ = false;
+    }
+    QWidget::changeEvent(Event);
 }

@@ -279,4 +279,18 @@ private:
     void SelectStoredCoordinates();
     // LatDegrees and LongDegrees from the entries selected in ListLat1 and ListLong1.
     void TakeDegreesFromLists();
+
+    // ---- month view, start-up, tray (core) ----
+    // Runs a handler at the boundary of a Qt event: an exception it lets out ends here and
+    // is written to the log, so that no event handler of the toolkit sees it.
+    void Guarded(void (TForm1::*Handler)());
+    // The picture number k (Image k, TrayIcon k) of phase slot 1..31; 0 for another slot.
+    static int PictureOfSlot(int Slot);
+    void HideSlotPictures();
+    // After a successful load: a file of fewer than twelve lines gets the design defaults
+    // of the missing lines appended, so that the handlers' writes to them are kept.
+    void FillMissingSettings();
+    bool Centred_ = false;              // centred on the screen at the first show
+    bool VisualTimersPaused_ = false;   // hidden: marker blink, arrow pieces, hover stopped
+    bool CloseRefused_ = false;         // FormClose keeps the program running
 };

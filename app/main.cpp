@@ -3,9 +3,15 @@
 #include "MainForm.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication App(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
-    TForm1 form;
-    form.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Selvane 3.3"));
+    // The window's close ends the program (FormClose); a hidden window or a closed message
+    // box does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Visible by its design: shown when its creation ends, also when it starts minimized
+    // (the start-up tick hides it).
+    TForm1 Form;
+    Form.show();
     return QApplication::exec();
 }

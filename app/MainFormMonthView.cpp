@@ -1,0 +1,194 @@
+// The month view: the phase display with its animation, the calendar's change handler, the
+// year and month lists and the fish-day box.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "DateUtils.h"
+#include "Dialogs.h"
+#include "FormControls.h"
+#include "Image.h"
+#include "LunarPhase.h"
+#include "MainForm.h"
+#include "MyMath.h"
+#include "TimeText.h"
+#include "Timer.h"
+#include "TrayIcon.h"
+#include "VXCal.h"
+
+using FormControls::SelectRow;
+using FormControls::SetCaption;
+
+namespace {
+
+const QString DayError = QStringLiteral("Day error, please choose day manually");
+
+// Value rounded to the nearest integer, a half to the even neighbour, as decimal text;
+// "-" for a value no integer holds.
+QString RoundedText(long double Value) {
+    const long double Rounded = MyMath::Round(Value);
+    if (!std::isfinite(Rounded) || std::fabs(Rounded) > 9.0e18L) return QStringLiteral("-");
+    return QString::number(static_cast<long long>(Rounded));
+}
+
+// The number an entry of the year or month list stands for; 0 without a selection.
+int SelectedNumber(const QListWidget* List) {
+    const QListWidgetItem* Item = List->currentRow() < 0 ? nullptr : List->currentItem();
+    return Item ? Item->text().toInt() : 0;
+}
+
+// The row whose entry reads Wanted, or, searching down from the first entry, the first one
+// whose number reaches Limit; the last row when neither comes.
+int SearchRow(const QListWidget* List, int Wanted, int Limit) {
+    int Row = 0;
+    while (Row + 1 < List->count()) {
+        const int Number = List->item(Row)->text().toInt();
+        if (Number == Wanted || Number >= Limit) break;
+        ++Row;
+    }
+    return Row;
+}
+
+}  // namespace
+
+void TForm1::HideSlotPictures() {
+    for (int Slot = 1; Slot <= 31; ++Slot)
+        if (TImage* Picture = PhaseImages_[static_cast<std::size_t>(Slot)]) Picture->hide();
+}
+
+void TForm1::Button1Click() {
+    HideSlotPictures();
+    SelDay_ = static_cast<std::uint16_t>(VXCalendar->Day());
+    SelMonth_ = static_cast<std::uint16_t>(VXCalendar->Month());
+    SelYear_ = static_cast<std::uint16_t>(VXCalendar->Year());
+    PhaseDate_ = {SelDay_, SelMonth_, SelYear_};
+
+    SetCaption(ManFasVarde, RoundedText(VXCalendar->MoonIllumination() * 100) + u'%');
+    SetCaption(mandistans, RoundedText(VXCalendar->MoonDistance()) + QStringLiteral(" km"));
+
+    // Only the first run, from FormCreate, finds the year list without a selection: the
+    // lists then take the calendar's year (searched no further than 2400) and month.
+    bool FirstRun = false;
+    if (ListBox1->currentRow() < 0) {
+        SelectRow(ListBox1, SearchRow(ListBox1, SelYear_, 2400));
+        SelectRow(ListBox2, SearchRow(ListBox2, SelMonth_, 12));
+        FirstRun = true;
+    }
+
+    const LunarPhase::TMonthPhases Month = LunarPhase::MonthPhases(SelYear_, SelMonth_, SelDay_);
+    PhaseIndex_ = Month.PhaseIndex;
+    // The month pass leaves the date at the last day it handled.
+    PhaseDate_ = {static_cast<std::uint16_t>(Month.Days), SelMonth_, SelYear_};
+    SetCaption(newmoon, QString::fromStdString(Month.NewMoon));
+    SetCaption(firstq, QString::fromStdString(Month.FirstQuarter));
+    SetCaption(fullmoon, QString::fromStdString(Month.FullMoon));
+    SetCaption(lastq, QString::fromStdString(Month.LastQuarter));
+    const bool ShowFish = Checkfiske->isChecked();
+    for (int Day = 1; Day <= Month.Days; ++Day) {
+        const LunarPhase::TFishDay Fish = Month.Fish[static_cast<std::size_t>(Day)];
+        if (!ShowFish)
+            VXCalendar->SetMarked(Day, false);
+        else if (Fish != LunarPhase::fdNoDecision)
+            VXCalendar->SetMarked(Day, Fish == LunarPhase::fdGood);
+    }
+
+    // The tray icon shows the phase of its last update: today's from start-up, a browsed
+    // date only while the window is hidden.
+    if (FirstRun || HiddenToTray_) UpdateTrayIcon();
+    if (!MinimizePending_) Timer1->SetEnabled(true);
+}
+
+void TForm1::Timer1Timer() {
+    HideSlotPictures();
+    // One slot a tick by slot number, not around the cycle: 31 to 1 passes all between.
+    if (ShownIndex_ < PhaseIndex_)
+        ++ShownIndex_;
+    else if (ShownIndex_ > PhaseIndex_)
+        --ShownIndex_;
+    ShownIndex_ = std::clamp(ShownIndex_, 1, 31);
+    if (TImage* Picture = PhaseImages_[static_cast<std::size_t>(ShownIndex_)]) Picture->show();
+    if (ShownIndex_ == PhaseIndex_) {
+        Timer1->SetEnabled(false);
+        if (HiddenToTray_) Traymoon->HideApplication();
+    }
+}
+
+void TForm1::ShowRiseTransitSet() {
+    SetCaption(uppgang, TimeText(VXCalendar->MoonRise()));
+    SetCaption(nedgang, TimeText(VXCalendar->MoonSet()));
+    SetCaption(hogstupp, TimeText(VXCalendar->MoonTransit()));
+    SetCaption(soluppgang, TimeText(VXCalendar->SunRise()));
+    SetCaption(solnedgang, TimeText(VXCalendar->SunSet()));
+    SetCaption(solhogstupp, TimeText(VXCalendar->SunTransit()));
+    // Rise and set written alike mean no rise and set that day; the sun's transit is kept.
+    if (uppgang->text() == nedgang->text()) {
+        SetCaption(uppgang, QStringLiteral("-"));
+        SetCaption(nedgang, QStringLiteral("-"));
+        SetCaption(hogstupp, QStringLiteral("-"));
+    }
+    if (soluppgang->text() == solnedgang->text()) {
+        SetCaption(soluppgang, QStringLiteral("-"));
+        SetCaption(solnedgang, QStringLiteral("-"));
+    }
+}
+
+void TForm1::CalendarChange() {
+    try {
+        VXCalendar->UpdateCalendar(TimeOffset_);
+        const int ListMonth = SelectedNumber(ListBox2);
+        ShowRiseTransitSet();
+        // The phase display follows the calendar only while it shows the listed month.
+        if (ListMonth == VXCalendar->Month()) {
+            SelDay_ = static_cast<std::uint16_t>(VXCalendar->Day());
+            SelMonth_ = static_cast<std::uint16_t>(VXCalendar->Month());
+            SelYear_ = static_cast<std::uint16_t>(VXCalendar->Year());
+            Button1Click();
+        }
+    } catch (...) {
+        ShowMessage(DayError);
+    }
+}
+
+void TForm1::ListBox1Click() {
+    try {
+        if (ListBox1->currentRow() < 0) return;
+        const int Year = SelectedNumber(ListBox1);
+        // 29 February does not exist in the year chosen: the 28th first, as the month list
+        // does, so the lists and the calendar keep showing one date.
+        if (VXCalendar->Month() == 2 && VXCalendar->Day() == 29 && !DateUtils::IsLeapYear(Year))
+            VXCalendar->SetDay(28);
+        VXCalendar->SetYear(Year);
+        if (StartupDone_) CalendarChange();
+    } catch (...) {
+        ShowMessage(DayError);
+    }
+}
+
+void TForm1::ListBox2Click() {
+    try {
+        if (ListBox2->currentRow() < 0) return;
+        const int Month = SelectedNumber(ListBox2);
+        if (VXCalendar->Day() > 30 && (Month == 4 || Month == 6 || Month == 9 || Month == 11)) {
+            VXCalendar->SetDay(30);
+            VXCalendar->SetMonth(Month);
+        }
+        // February from the 29th to the 31st lands on the 28th, also in a leap year.
+        if (VXCalendar->Day() > 28 && Month == 2) {
+            VXCalendar->SetDay(28);
+            VXCalendar->SetMonth(Month);
+        }
+        VXCalendar->SetMonth(Month);
+        if (StartupDone_) CalendarChange();
+    } catch (...) {
+        ShowMessage(DayError);
+    }
+}
+
+void TForm1::CheckfiskeClick() {
+    Settings_.SetLine(5, Checkfiske->isChecked() ? "1" : "0");
+    if (StartupDone_) CalendarChange();
+}

@@ -1,0 +1,34 @@
+#include "TimeText.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+#include <cstdint>
+
+QString WithoutTimeZone(const QString& Format) {
+    // Each run of unquoted 't' (Qt 6.5 also knows tt, ttt, tttt) becomes one placeholder
+    // from the private-use area, which the pattern below removes with its separators.
+    const QChar Mark(0xE000);
+    QString Result;
+    bool Quoted = false;
+    for (const QChar C : Format) {
+        if (C == u'\'') Quoted = !Quoted;  // '' (an escaped quote) toggles twice
+        if (!Quoted && C == u't') {
+            if (!Result.endsWith(Mark)) Result += Mark;
+            continue;
+        }
+        Result += C;
+    }
+    static const QRegularExpression Zone(QStringLiteral("[\\s,]*[(\\[]?\\x{E000}[)\\]]?[\\s,]*"));
+    return Result.replace(Zone, QStringLiteral(" ")).trimmed();
+}
+
+QString TimeText(TDateTime Value) {
+    if (!std::isfinite(Value)) return QStringLiteral("-");
+    std::uint16_t Hour = 0, Min = 0, Sec = 0, MSec = 0;
+    DateUtils::DecodeTime(Value, Hour, Min, Sec, MSec);
+    const QLocale Locale = QLocale::system();
+    return Locale.toString(QTime(Hour, Min, Sec, MSec),
+                           WithoutTimeZone(Locale.timeFormat(QLocale::LongFormat)));
+}
