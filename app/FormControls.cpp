@@ -106,6 +106,8 @@ QCheckBox* MakeCheckBox(QWidget* Parent, const char* Name, const QRect& Geometry
     Palette.setColor(QPalette::Window, Qt::black);
     Palette.setColor(QPalette::WindowText, Qt::white);
     Box->setPalette(Palette);
+    // A button fills with its Button role unless told otherwise.
+    Box->setBackgroundRole(QPalette::Window);
     Box->setAutoFillBackground(true);
     return Box;
 }
