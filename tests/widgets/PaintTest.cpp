@@ -2,11 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "CalendarTestSupport.h"
@@ -60,12 +59,13 @@ protected:
     static QRgb PixelAt(const QImage& Image, const TRect& R, int Dx, int Dy) {
         return Image.pixel(R.Left + Dx, R.Top + Dy) | 0xFF000000u;
     }
-    // The pixels of a cell that differ from its corner background, and the one farthest from it.
+    // The pixels of a cell that differ from its corner background by more than Threshold (the
+    // sum over the channels), and the one farthest from it.
     struct TInk {
         int Pixels = 0;
         QRgb Strongest = 0;
     };
-    static TInk InkOf(const QImage& Image, const TRect& R, QRgb Background) {
+    static TInk InkOf(const QImage& Image, const TRect& R, QRgb Background, int Threshold = 0) {
         TInk Result;
         int Best = -1;
         for (int y = R.Top + 2; y < R.Bottom - 2; ++y)
@@ -74,7 +74,7 @@ protected:
                 const int Distance = std::abs(qRed(p) - qRed(Background)) +
                                      std::abs(qGreen(p) - qGreen(Background)) +
                                      std::abs(qBlue(p) - qBlue(Background));
-                if (Distance > 0) ++Result.Pixels;
+                if (Distance > Threshold) ++Result.Pixels;
                 if (Distance > Best) {
                     Best = Distance;
                     Result.Strongest = p;
@@ -238,18 +238,18 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
 TEST_F(CalendarPaint, ButtonStyle) {
     Cal->SetDrawStyle(cdsButtons);
     const QImage Image = Render();
-    // Reference faces drawn by the same style on the window background.
+    // Reference faces: a push button of the same style and size, raised and held down, on
+    // the grid's background.
     const auto Face = [&](const TRect& R, bool Pressed) {
+        QPushButton Button(&Form);
+        Button.setFocusPolicy(Qt::NoFocus);
+        Button.move(0, 0);
+        Button.show();
+        Button.resize(R.Width(), R.Height() + 1);
+        Button.setDown(Pressed);
         QImage Ref(Cal->size(), QImage::Format_ARGB32_Premultiplied);
         Ref.fill(Cal->palette().color(QPalette::Base));
-        QPainter P(&Ref);
-        QStyleOptionButton Option;
-        Option.initFrom(Cal);
-        Option.rect = QRect(R.Left, R.Top, R.Width(), R.Height() + 1);
-        Option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        Option.state |= Pressed ? QStyle::State_Sunken : QStyle::State_Raised;
-        Cal->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &Option, &P, Cal);
-        P.end();
+        Button.render(&Ref, QPoint(R.Left, R.Top), QRegion(), QWidget::DrawChildren);
         return Ref.convertToFormat(QImage::Format_RGB32);
     };
     // Compares the three outer pixel columns on either side of a cell, where no text is drawn.
@@ -291,6 +291,89 @@ TEST_F(CalendarPaint, ButtonStyle) {
                      Role(QPalette::ButtonText)));
     EXPECT_TRUE(
         Near(InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Button)).Strongest, qRgb(128, 0, 0)));
+}
+
+TEST_F(CalendarPaint, ButtonStyleMarksTodayAndPublicHolidaysInBold) {
+    // In the button style the role colours do not apply, but bold type still marks today and
+    // public holidays. Each cell is compared with itself drawn as an ordinary day. Only the
+    // glyphs count as ink, not the face's shading (a few levels per channel).
+    Cal->SetDrawStyle(cdsButtons);
+    constexpr int GlyphLevel = 150;
+    const QRgb Face = Role(QPalette::Button);
+    struct TCase {
+        const char* Name;
+        int Col, Row;
+        QRgb Text;
+        std::function<void()> MakeOrdinary, MakeMarked;
+    };
+    const TCase Cases[] = {
+        {"today, the 10th (a Tuesday)", 2, 2, Role(QPalette::ButtonText),
+         [] { DateUtils::SetClock([] { return At(2009, 3, 1, 9, 0); }); },
+         [] { DateUtils::SetClock([] { return FixedNow(); }); }},
+        {"Easter Sunday 12 April 2009, a public holiday", 0, 3, qRgb(128, 0, 0),
+         [&] { Cal->SetSelectedDate(Date(2009, 4, 20)); },
+         [&] {
+             SetOption(coCalcHolidays, true);
+             Cal->SetGermanState(gsBayern);
+             Cal->SetSelectedDate(Date(2009, 4, 21));
+         }},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        c.MakeOrdinary();
+        const TRect R = Cal->CellRect(c.Col, c.Row);
+        const TInk Ordinary = InkOf(Render(), R, Face, GlyphLevel);
+        c.MakeMarked();
+        const TInk Marked = InkOf(Render(), R, Face, GlyphLevel);
+        ASSERT_GT(Ordinary.Pixels, 10);
+        // Bold strokes cover clearly more pixels than the regular ones.
+        EXPECT_GT(Marked.Pixels, Ordinary.Pixels * 11 / 10)
+            << Marked.Pixels << " vs " << Ordinary.Pixels;
+        // Both in the header or weekend text colour, never today's blue or the holiday red.
+        EXPECT_TRUE(Near(Ordinary.Strongest, c.Text)) << ColorText(Ordinary.Strongest);
+        EXPECT_TRUE(Near(Marked.Strongest, c.Text)) << ColorText(Marked.Strongest);
+    }
+}
+
+TEST_F(CalendarPaint, GridLinesInTheMidToneOfThePalette) {
+    // The grid draws its one-pixel lines in the palette's Mid role (the grid's own choice,
+    // pinned here): in the gap right of each cell and below it. A colour of its own makes any
+    // other colour show.
+    QPalette Pal = Cal->palette();
+    Pal.setColor(QPalette::Mid, QColor(12, 34, 56));
+    Cal->setPalette(Pal);
+    const QRgb Line = qRgb(12, 34, 56);
+    struct TCase {
+        const char* Name;
+        int Col, Row;
+        bool Below;  // the gap below the cell is checked too
+    };
+    const TCase Cases[] = {
+        {"between two days", 4, 3, true},
+        {"between two empty cells", 2, 5, true},
+        {"right of today", 2, 2, true},
+        {"between two headers (below them the header face reaches into the gap)", 3, 0, false},
+        {"right of a Sunday", 0, 4, true},
+    };
+    const QImage Image = Render();
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        const TRect R = Cal->CellRect(c.Col, c.Row);
+        EXPECT_EQ(Image.pixel(R.Right, R.Top + R.Height() / 2) | 0xFF000000u, Line);
+        if (c.Below) {
+            EXPECT_EQ(Image.pixel(R.Left + R.Width() / 2, R.Bottom) | 0xFF000000u, Line);
+        }
+    }
+
+    // Without coGridLines the day cells touch: no line colour anywhere between them.
+    SetOption(coGridLines, false);
+    const QImage Plain = Render();
+    int LinePixels = 0;
+    const TRect First = Cal->CellRect(0, 1), Last = Cal->CellRect(6, 6);
+    for (int y = First.Top; y < Last.Bottom; ++y)
+        for (int x = First.Left; x < Last.Right; ++x)
+            LinePixels += (Plain.pixel(x, y) | 0xFF000000u) == Line;
+    EXPECT_EQ(LinePixels, 0);
 }
 
 TEST_F(CalendarPaint, MonoGridUsesOnlyTheGridsColours) {
