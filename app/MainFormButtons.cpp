@@ -36,6 +36,9 @@ void ShowHover(const TImage* Normal, TImage* Hover) {
     if (!Normal->isHidden()) Hover->show();
 }
 
+// The least room kept between a help line and the panel's right edge.
+constexpr int HelpMargin = 2;
+
 QLabel* MakeHelpLine(QWidget* Panel, const char* Name, int X, int Y, const QString& Text,
                      bool Underlined = false) {
     QLabel* Label = FormControls::MakeLabel(Panel, Name, X, Y, QString(), false);
@@ -43,6 +46,14 @@ QLabel* MakeHelpLine(QWidget* Panel, const char* Name, int X, int Y, const QStri
     Font.setUnderline(Underlined);
     Label->setFont(Font);
     FormControls::SetCaption(Label, Text);
+    // The layout was made for a narrower face: a line that would run past the panel is
+    // set a little narrower instead of being cut.
+    const int Room = Panel->width() - HelpMargin - X;
+    if (Label->width() > Room) {
+        Font.setStretch(100 * Room / Label->width());
+        Label->setFont(Font);
+        FormControls::SetCaption(Label, Text);
+    }
     return Label;
 }
 
