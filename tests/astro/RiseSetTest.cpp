@@ -17,6 +17,20 @@ namespace {
 
 using TEventFunction = TDateTime (*)(TDateTime, long double, long double);
 
+// The six entry routines and the body and event code each stands for.
+struct TEntryRoutine {
+    const char* Name;
+    TEventFunction Function;
+    bool Sun;
+    std::uint8_t Event;
+};
+const TEntryRoutine EntryRoutines[] = {
+    {"CalcSunRise", CalcSunRise, true, 0},       {"CalcSunSet", CalcSunSet, true, 1},
+    {"CalcSunTransit", CalcSunTransit, true, 2}, {"CalcMoonRise", CalcMoonRise, false, 0},
+    {"CalcMoonSet", CalcMoonSet, false, 1},      {"CalcMoonTransit", CalcMoonTransit, false, 2},
+};
+const TEntryRoutine* const SunRoutines = EntryRoutines;  // the first three
+
 struct TEventCase {
     int Y, M, D;
     TEventFunction Event;
@@ -24,7 +38,10 @@ struct TEventCase {
     const char* Expected;  // UT, on the requested day
 };
 
-// 59.33 N 18.07 E; the worked times, agreement within a second.
+// 59.33 N 18.07 E. Pinned: the times this one-pass method gives with the library's positions,
+// to the second, so that any change of the computation shows. They are not almanac times:
+// against the sky the method (low-accuracy positions, one correction, no Delta T) is good to
+// about a minute, the Moon's times to a few minutes.
 constexpr long double Latitude = 59.33L;
 constexpr long double Longitude = -18.07L;
 const TEventCase EventCases[] = {
@@ -48,6 +65,21 @@ void ExpectEvent(const TEventCase& c, TDateTime Date) {
     EXPECT_NEAR(SecondsAfter(Day, Result), ClockSeconds(c.Expected), 1.0);
 }
 
+// The Sun's altitude and hour angle (degrees, -180..180) at the moment T, from its apparent
+// place and the sidereal time at T itself (Meeus (1991) eqs. 12.5 and 12.6).
+struct TSunSeen {
+    long double Altitude, HourAngle;
+};
+TSunSeen SunSeenAt(TDateTime T, long double Lat, long double Long) {
+    TBodyPosition P;
+    SunPosition(P, T);
+    long double H = NormalizeDegrees(SiderealTime(T) - Long - P.RightAscension);
+    if (H > 180) H -= 360;
+    const long double h =
+        ArcSinD(SinD(Lat) * SinD(P.Declination) + CosD(Lat) * CosD(P.Declination) * CosD(H));
+    return {h, H};
+}
+
 }  // namespace
 
 TEST(RiseTransitSet, WorkedTimesStockholm2004) {
@@ -58,18 +90,60 @@ TEST(RiseTransitSet, WorkedTimesStockholm2004) {
     }
 }
 
+TEST(RiseTransitSet, SunIsOnTheHorizonAtRiseAndSetAndOnTheMeridianAtTransit) {
+    // What the events mean (Meeus (1991) ch. 14): at rise and set the Sun's centre stands at
+    // the standard altitude -0.8333 degrees, at transit its hour angle is 0. The Sun's place
+    // is taken at the event itself, not interpolated, so this checks the interpolation and the
+    // correction, most of all on the days around the jump of the right ascension from just
+    // below 270 to just above -90 (18 h, the December solstice), where one of the two
+    // differences of the three-point interpolation must wrap. The tolerances are the one-pass
+    // method's agreement with its own positions (a few ten-thousandths of a degree on these
+    // days), not an accuracy against the sky.
+    struct TCase {
+        int Y, M, D;
+        const char* Source;
+    };
+    const TCase Cases[] = {
+        {2004, 12, 20, "two days before the jump: no difference wraps"},
+        {2004, 12, 21, "the day before the jump: the second difference wraps"},
+        {2004, 12, 22, "the day after the jump: the first difference wraps"},
+        {2004, 12, 23, "the jump two days back: no difference wraps"},
+        {2024, 12, 21, "the day before the jump, 2024: the second difference wraps"},
+        {2024, 12, 22, "the day after the jump, 2024: the first difference wraps"},
+        {2004, 3, 20, "the right ascension crosses 0 h smoothly: no wrap"},
+        {2004, 6, 21, "June solstice"},
+        {2004, 9, 22, "September equinox"},
+    };
+    constexpr double AltitudeTolerance = 0.002, HourAngleTolerance = 0.001;  // degrees
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(std::to_string(c.Y) + "-" + std::to_string(c.M) + "-" + std::to_string(c.D) +
+                     ": " + c.Source);
+        const TDateTime Day = EncodeDate(c.Y, c.M, c.D);
+        for (const TEventFunction Event : {CalcSunRise, CalcSunSet}) {
+            const TDateTime T = Event(Day, Latitude, Longitude);
+            EXPECT_GE(T, Day);
+            EXPECT_LT(T, Day + 1);
+            EXPECT_NEAR(static_cast<double>(SunSeenAt(T, Latitude, Longitude).Altitude), -0.8333,
+                        AltitudeTolerance)
+                << (Event == CalcSunRise ? "rise" : "set");
+        }
+        const TDateTime Transit = CalcSunTransit(Day, Latitude, Longitude);
+        EXPECT_GE(Transit, Day);
+        EXPECT_LT(Transit, Day + 1);
+        EXPECT_NEAR(static_cast<double>(SunSeenAt(Transit, Latitude, Longitude).HourAngle), 0,
+                    HourAngleTolerance)
+            << "transit";
+    }
+}
+
 TEST(RiseTransitSet, EntryRoutinesAreTheGeneralRoutine) {
-    const TDateTime D = EncodeDate(2004, 6, 21);
-    EXPECT_EQ(CalcSunRise(D, Latitude, Longitude), RiseTransitSet(true, 0, D, Latitude, Longitude));
-    EXPECT_EQ(CalcSunSet(D, Latitude, Longitude), RiseTransitSet(true, 1, D, Latitude, Longitude));
-    EXPECT_EQ(CalcSunTransit(D, Latitude, Longitude),
-              RiseTransitSet(true, 2, D, Latitude, Longitude));
-    EXPECT_EQ(CalcMoonRise(D, Latitude, Longitude),
-              RiseTransitSet(false, 0, D, Latitude, Longitude));
-    EXPECT_EQ(CalcMoonSet(D, Latitude, Longitude),
-              RiseTransitSet(false, 1, D, Latitude, Longitude));
-    EXPECT_EQ(CalcMoonTransit(D, Latitude, Longitude),
-              RiseTransitSet(false, 2, D, Latitude, Longitude));
+    for (const TDateTime D : {EncodeDate(2004, 6, 21), EncodeDate(2004, 12, 22) + 0.4}) {
+        for (const auto& r : EntryRoutines) {
+            SCOPED_TRACE(std::string(r.Name) + " " + std::to_string(D));
+            EXPECT_EQ(r.Function(D, Latitude, Longitude),
+                      RiseTransitSet(r.Sun, r.Event, D, Latitude, Longitude));
+        }
+    }
 }
 
 TEST(RiseTransitSet, UnknownEventCodesGiveZero) {
@@ -89,6 +163,7 @@ TEST(RiseTransitSet, MidnightSunGivesEqualRiseAndSet) {
     const TDateTime Set = CalcSunSet(D, 69, -18);
     EXPECT_EQ(Rise, Set);
     EXPECT_GT(std::fabs(Rise - D), 2.0);
+    // Pinned: this method's transit to the second, as in the worked times above.
     EXPECT_NEAR(SecondsAfter(D, CalcSunTransit(D, 69, -18)), ClockSeconds("10:49:47"), 1.0);
 }
 
@@ -117,9 +192,10 @@ TEST(RiseTransitSet, FaultInTheCorrectionGivesMidnightForAllThree) {
     const TDateTime D = EncodeDate(2004, 6, 21);
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Source);
-        EXPECT_EQ(CalcSunRise(D + 0.7, c.Latitude, c.Longitude), D);
-        EXPECT_EQ(CalcSunSet(D + 0.7, c.Latitude, c.Longitude), D);
-        EXPECT_EQ(CalcSunTransit(D + 0.7, c.Latitude, c.Longitude), D);
+        for (const auto* r = SunRoutines; r != SunRoutines + 3; ++r) {
+            SCOPED_TRACE(r->Name);
+            EXPECT_EQ(r->Function(D + 0.7, c.Latitude, c.Longitude), D);
+        }
     }
     // A longitude a hair away from the first one gives no fault: the transit is then not 0h.
     EXPECT_NE(CalcSunTransit(D, 69, 179.578L), D);
@@ -144,9 +220,10 @@ TEST(RiseTransitSet, TimeOfDayOfTheRequest) {
     const TDateTime D = EncodeDate(2004, 6, 21);
     const TDateTime Evening = D + 0.75;  // 18:00
     // The Sun does not depend on the time of day at all.
-    EXPECT_EQ(CalcSunRise(Evening, Latitude, Longitude), CalcSunRise(D, Latitude, Longitude));
-    EXPECT_EQ(CalcSunSet(Evening, Latitude, Longitude), CalcSunSet(D, Latitude, Longitude));
-    EXPECT_EQ(CalcSunTransit(Evening, Latitude, Longitude), CalcSunTransit(D, Latitude, Longitude));
+    for (const auto* r = SunRoutines; r != SunRoutines + 3; ++r) {
+        SCOPED_TRACE(r->Name);
+        EXPECT_EQ(r->Function(Evening, Latitude, Longitude), r->Function(D, Latitude, Longitude));
+    }
     // For the Moon only the standard altitude changes, through the parallax at 18:00: the
     // transit (which does not use it) stays, rise and set move by well under a minute.
     EXPECT_EQ(CalcMoonTransit(Evening, Latitude, Longitude),
