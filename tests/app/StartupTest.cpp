@@ -1,0 +1,318 @@
+// Start-up: the window and its controls, the settings load with its message box, the lists
+// and boxes set from the lines, the two-stage time offset and the first tick of Timer4.
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QRegularExpression>
+#include <QScreen>
+#include <cstdlib>
+
+#include "AssetIcons.h"
+#include "FormTestSupport.h"
+#include "TrayIcon.h"
+
+using namespace FormTest;
+
+namespace {
+
+const QString LoadError = QStringLiteral("An error occurred while loading preferences");
+
+QImage IconImage(const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); }
+
+}  // namespace
+
+class Startup : public TFormTest {};
+
+TEST_F(Startup, FirstStartWithoutAFileShowsTheBoxBeforeTheWindowAndStartsWithTheDefaults) {
+    Build();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Text, LoadError);
+    EXPECT_FALSE(Messages[0].WindowShown) << "the box comes before the window";
+    EXPECT_FALSE(Messages[0].Timer1On) << "no animation runs behind the box";
+    EXPECT_FALSE(Messages[0].Timer4On) << "no start-up tick can come while the box is open";
+
+    // Line 0 "59" selects 30°N; line 3 "12" the UTC entry, while TimeOffset is line 2 "1"
+    // plus line 4 "0": the two disagree until the user touches a time-zone control.
+    EXPECT_EQ(List("ListLat1")->currentRow(), 59);
+    EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("30°N"));
+    EXPECT_EQ(List("ListBox3")->currentRow(), 12);
+    EXPECT_EQ(CurrentText("ListBox3"),
+              QStringLiteral("0   UTC, Britain, Ireland, Portugal, Western Africa "));
+    EXPECT_DOUBLE_EQ(Form->TimeOffset(), 1.0);
+    EXPECT_EQ(Form->Settings().Line(2), "1");
+    for (const char* Name : {"Checksommar", "Checkfiske", "Check05", "CheckStart"})
+        EXPECT_FALSE(Box(Name)->isChecked()) << Name;
+    EXPECT_EQ(Cal()->StartOfWeek(), dowSunday);
+    EXPECT_EQ(Form->RadioGroup1Index(), 0);
+
+    // The first phase display selected today's year and month and set slot 27 for
+    // 1 January 2000 (the lunar model's slot of that day).
+    EXPECT_EQ(CurrentText("ListBox1"), QStringLiteral("2000"));
+    EXPECT_EQ(CurrentText("ListBox2"), QStringLiteral("1"));
+    EXPECT_EQ(Form->PhaseIndex(), 27);
+    EXPECT_EQ(Form->ShownIndex(), 1);
+    EXPECT_TRUE(ShownPhasePictures().empty()) << "no picture before the first animation tick";
+
+    EXPECT_FALSE(Form->StartupDone());
+    EXPECT_FALSE(Form->HiddenToTray());
+    EXPECT_FALSE(Form->MinimizePending());
+    EXPECT_FALSE(Form->RestartPending());
+    EXPECT_FALSE(Form->PickFromMap());
+    EXPECT_TRUE(Timer("Timer1")->Enabled());
+    EXPECT_TRUE(Timer("Timer4")->Enabled());
+    EXPECT_EQ(Timer("Timer4")->Interval(), 1000);
+    EXPECT_EQ(SettingsFileText(), "") << "start-up writes no file";
+
+    Show();
+    EXPECT_TRUE(Form->isVisible());
+    Form->Timer4Timer();
+    EXPECT_TRUE(Form->StartupDone());
+    EXPECT_EQ(Messages.size(), 1u);
+}
+
+TEST_F(Startup, TheStoredSettingsSelectTheListsBoxesWeekStartAndFormat) {
+    WriteSettings({"30", "199", "3", "14", "1", "1", "0", "33", "5", "1", "0", "1"});
+    Build();
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("59°N"));
+    EXPECT_EQ(CurrentText("ListLong1"), QStringLiteral("18°E"));
+    EXPECT_EQ(List("ListLat2")->currentRow(), 33);
+    EXPECT_EQ(List("ListLong2")->currentRow(), 5);
+    EXPECT_EQ(List("ListBox3")->currentRow(), 14);
+    EXPECT_TRUE(Box("Checksommar")->isChecked());
+    EXPECT_TRUE(Box("Checkfiske")->isChecked());
+    EXPECT_FALSE(Box("Check05")->isChecked());
+    EXPECT_FALSE(Box("CheckStart")->isChecked());
+    EXPECT_EQ(Cal()->StartOfWeek(), dowMonday);
+    EXPECT_EQ(Form->RadioGroup1Index(), 1);
+    EXPECT_FALSE(List("Listlatdeg")->isHidden());
+    EXPECT_FALSE(List("Listlongdeg")->isHidden());
+
+    // The stored place reaches the calendar: 59°N + 0.33 + 0.001, 18°E + 0.05 + 0.001.
+    EXPECT_EQ(Form->LatDegrees(), 59);
+    EXPECT_EQ(Form->LongDegrees(), -18);
+    EXPECT_FLOAT_EQ(Cal()->Latitude(), 59.331f);
+    EXPECT_FLOAT_EQ(Cal()->Longitude(), -18.051f);
+    EXPECT_EQ(Text("latlongdec"), QStringLiteral("59°N.33  18°E.05"));
+    EXPECT_EQ(Text("latlongdeg"), QStringLiteral("59°N°20  18°E°3"));
+    EXPECT_DOUBLE_EQ(Form->TimeOffset(), 3.0);
+    // Every line read back as it was (the location lines rewritten with the same indices).
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"30", "199", "3", "14", "1", "1", "0", "33", "5",
+                                                 "1", "0", "1"}));
+}
+
+struct TOffsetCase {
+    const char* Name;
+    std::vector<std::pair<int, std::string>> Changes;  // lines other than the defaults
+    double Offset;                                     // TimeOffset after start-up
+    bool Summer, Half;                                 // the boxes after start-up
+    const char* Line2;                                 // line 2 after start-up
+    double OffsetAtZone13;                             // after the user picks "+1" in the zone list
+};
+
+// From the two-stage rule: TimeOffset = line 2 + line 4, then recomputed (zone + summer +
+// half) exactly when a box becomes checked; a later recomputation adds the half hour for
+// any line 6 other than "0".
+const TOffsetCase OffsetCases[] = {
+    {"summer time stored: zone +2, line 2 holding zone + summer",
+     {{2, "3"}, {3, "14"}, {4, "1"}},
+     3.0,
+     true,
+     false,
+     "3",
+     2.0},
+    {"both boxes off: line 2 kept although line 3 names another zone",
+     {{2, "5"}, {3, "12"}},
+     5.0,
+     false,
+     false,
+     "5",
+     1.0},
+    {"half hour stored: zone -4 gives -3.5",
+     {{2, "-3"}, {3, "8"}, {6, "0.5"}},
+     -3.5,
+     false,
+     true,
+     "-3",
+     1.5},
+    {"line 6 \"1\": the box stays off, yet the recomputation adds the half hour",
+     {{2, "0"}, {3, "12"}, {6, "1"}},
+     0.0,
+     false,
+     false,
+     "0",
+     1.5},
+    {"both stored: zone +5 with summer and half hour",
+     {{2, "6"}, {3, "17"}, {4, "1"}, {6, "0.5"}},
+     6.5,
+     true,
+     true,
+     "6",
+     2.5},
+};
+
+TEST_F(Startup, TheTimeOffsetIsSetInTwoStages) {
+    for (const TOffsetCase& C : OffsetCases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<std::string> L = DesignLines;
+        for (const auto& [Index, Value] : C.Changes) L[static_cast<std::size_t>(Index)] = Value;
+        WriteSettings(L);
+        Build();
+        EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.Offset);
+        EXPECT_EQ(Box("Checksommar")->isChecked(), C.Summer);
+        EXPECT_EQ(Box("Check05")->isChecked(), C.Half);
+        EXPECT_EQ(Form->Settings().Line(2), C.Line2);
+        SelectRow("ListBox3", 13);
+        EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.OffsetAtZone13);
+        Form.reset();
+    }
+}
+
+TEST_F(Startup, StartMinimizedHidesTheWindowOnTheFirstTickWithTodaysIcon) {
+    WriteSettings(LinesWith({{10, "1"}}));
+    Build();
+    EXPECT_TRUE(Box("CheckStart")->isChecked());
+    EXPECT_TRUE(Form->MinimizePending());
+    EXPECT_FALSE(Timer("Timer1")->Enabled()) << "the animation waits for the tick";
+    Show();
+    EXPECT_TRUE(Form->isVisible()) << "shown first, for about a second";
+
+    Form->Timer4Timer();
+    EXPECT_FALSE(Form->MinimizePending());
+    EXPECT_TRUE(Form->HiddenToTray());
+    EXPECT_TRUE(Form->StartupDone());
+    EXPECT_FALSE(Form->isVisible());
+    EXPECT_TRUE(Timer("Timer1")->Enabled());
+
+    TTrayIcon* Tray = Form->TrayMoon();
+    EXPECT_TRUE(Tray->IconVisible());
+    EXPECT_EQ(Tray->Tip(), QStringLiteral("Selvane"));
+    EXPECT_EQ(Form->PhaseIndex(), 27);
+    EXPECT_EQ(IconImage(Tray->Icon()), IconImage(Form->PhaseIcon(27)))
+        << "the icon shows today's phase";
+
+    // The animation's end hides the application once more: the window stays hidden.
+    for (int Tick = 0; Tick < 40 && Form->ShownIndex() != Form->PhaseIndex(); ++Tick)
+        Form->Timer1Timer();
+    Form->Timer1Timer();
+    EXPECT_EQ(Form->ShownIndex(), 27);
+    EXPECT_FALSE(Timer("Timer1")->Enabled());
+    EXPECT_FALSE(Form->isVisible());
+}
+
+TEST_F(Startup, TheFirstPhaseDisplaySetsTheTrayIconAndTheFirstTickFinishesStartUp) {
+    Build(At(2000, 1, 21));
+    // 21 January 2000 is slot 17, whose icon is TrayIcon13's (the full moon).
+    EXPECT_EQ(Form->PhaseIndex(), 17);
+    EXPECT_EQ(IconImage(Form->TrayMoon()->Icon()),
+              IconImage(SelvaneAssets::IconSet(QStringLiteral("TrayIcon13"))));
+    Show();
+    Form->Timer4Timer();
+    EXPECT_TRUE(Form->StartupDone());
+    EXPECT_TRUE(Form->isVisible()) << "no start-minimized: the tick does not hide";
+    EXPECT_FALSE(Form->HiddenToTray());
+    EXPECT_TRUE(Timer("Timer1")->Enabled());
+    // Every time label holds a time "HH:mm:ss" or "-" after the start-up.
+    for (const char* Name :
+         {"uppgang", "hogstupp", "nedgang", "soluppgang", "solhogstupp", "solnedgang"}) {
+        const QString T = Text(Name);
+        EXPECT_TRUE(
+            T == QStringLiteral("-") ||
+            QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(T).hasMatch())
+            << Name << " = " << T.toStdString();
+    }
+    EXPECT_TRUE(Text("ManFasVarde").endsWith(QStringLiteral("%")));
+    EXPECT_TRUE(Text("mandistans").endsWith(QStringLiteral(" km")));
+}
+
+TEST_F(Startup, TheWindowIsFixedAt800By480WithTitleIconAndCloseButtonOnly) {
+    Build();
+    Show();
+    EXPECT_EQ(Form->size(), QSize(800, 480));
+    EXPECT_EQ(Form->minimumSize(), QSize(800, 480));
+    EXPECT_EQ(Form->maximumSize(), QSize(800, 480));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Selvane 3.3"));
+    const Qt::WindowFlags Flags = Form->windowFlags();
+    EXPECT_TRUE(Flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Form->windowIcon().pixmap(32, 32).toImage(),
+              SelvaneAssets::IconSet(QStringLiteral("Traymoon")).pixmap(32, 32).toImage());
+    // Centred with its frame, as a window is centred on the screen.
+    const QPoint Centre = Form->screen()->availableGeometry().center();
+    const QPoint FrameCentre = Form->frameGeometry().center();
+    EXPECT_LE(std::abs(FrameCentre.x() - Centre.x()), 1) << "frame " << FrameCentre.x();
+    EXPECT_LE(std::abs(FrameCentre.y() - Centre.y()), 1) << "frame " << FrameCentre.y();
+}
+
+struct TPlaceCase {
+    const char* Name;
+    QRect Geometry;  // in the coordinates of the control's parent
+};
+
+// Positions and sizes as laid out for the window (children of Panel1, PanelHelp and
+// Panelmap in their panel's coordinates).
+const TPlaceCase PlaceCases[] = {
+    {"Image29", {0, 0, 800, 480}},
+    {"Panel1", {0, 0, 310, 310}},
+    {"Image1", {5, 5, 300, 300}},
+    {"Image24", {5, 5, 300, 300}},
+    {"Image25", {5, 8, 300, 300}},
+    {"Image28", {5, 2, 300, 300}},
+    {"PanelHelp", {2, 3, 307, 305}},
+    {"newimg", {8, 311, 30, 30}},
+    {"firstimg", {8, 351, 30, 30}},
+    {"fullimg", {8, 391, 30, 30}},
+    {"lastimg", {8, 431, 30, 30}},
+    {"ListBox1", {311, 104, 50, 129}},
+    {"ListBox2", {363, 104, 41, 129}},
+    {"VXCalendar", {406, 104, 265, 129}},
+    {"Checkfiske", {518, 214, 153, 19}},
+    {"Imagestrack2", {699, 281, 10, 7}},
+    {"Imagedstrack", {699, 313, 10, 7}},
+    {"exitimg", {690, 16, 99, 16}},
+    {"exitknapp", {688, 15, 105, 19}},
+    {"hideknapp", {688, 44, 105, 19}},
+    {"saveknapp", {688, 72, 105, 20}},
+    {"changeimg", {690, 101, 98, 18}},
+    {"changeknapp", {688, 100, 105, 20}},
+    {"helpknapp", {688, 129, 105, 20}},
+    {"CheckStart", {516, 88, 156, 14}},
+    {"Panelmap", {311, 235, 360, 180}},
+    {"map", {0, 0, 360, 180}},
+    {"ListLat1", {179, 310, 73, 52}},
+    {"ListLong1", {179, 362, 73, 52}},
+    {"ListLat2", {253, 310, 56, 52}},
+    {"ListLong2", {253, 362, 56, 52}},
+    {"Listlatdeg", {253, 310, 56, 52}},
+    {"Listlongdeg", {253, 362, 56, 52}},
+    {"RadioGroup1", {176, 415, 133, 59}},
+    {"Check05", {388, 8, 110, 14}},
+    {"Checksommar", {516, 8, 100, 14}},
+    {"ListBox3", {310, 24, 360, 61}},
+};
+
+TEST_F(Startup, ControlsStandWhereTheWindowIsLaidOut) {
+    Build();
+    for (const TPlaceCase& C : PlaceCases)
+        EXPECT_EQ(Widget(C.Name)->geometry(), C.Geometry) << C.Name;
+    // Labels size themselves; their top left corner is fixed.
+    const std::pair<const char*, QPoint> LabelCorners[] = {
+        {"Label5", {40, 320}},      {"newmoon", {114, 320}},     {"Label8", {40, 440}},
+        {"lastq", {114, 440}},      {"Label1", {311, 87}},       {"Label2", {363, 87}},
+        {"Label4", {409, 87}},      {"Label11", {698, 169}},     {"uppgang", {698, 182}},
+        {"Label19", {698, 265}},    {"ManFasVarde", {711, 278}}, {"mandistans", {711, 310}},
+        {"Label18", {698, 406}},    {"solnedgang", {698, 419}},  {"Label17", {313, 7}},
+        {"latlongdec", {314, 415}}, {"Labeldec", {314, 432}},    {"Label9", {2, 294}},
+    };
+    for (const auto& [Name, Corner] : LabelCorners) EXPECT_EQ(Widget(Name)->pos(), Corner) << Name;
+    // Right-aligned read-outs keep their right edge at 671.
+    for (const char* Name : {"latlongdeg", "Labeldeg"})
+        EXPECT_EQ(Widget(Name)->geometry().right() + 1, 671) << Name;
+    // No push button is visible; the hot areas stand for them.
+    for (const char* Name :
+         {"Button1", "Button2", "Button3", "ButtonSpara", "Buttonweek", "ButtonHelpknapp"}) {
+        const auto* W = Form->findChild<QWidget*>(QString::fromLatin1(Name));
+        EXPECT_TRUE(!W || W->isHidden()) << Name;
+    }
+}
