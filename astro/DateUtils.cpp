@@ -22,6 +22,8 @@ constexpr std::int64_t UnixEpochDay = 25569;
 constexpr double MinDate = -693593.0;  // 1 January 0001
 constexpr double MaxDate = 2958466.0;  // 1 January 10000, exclusive
 
+constexpr const char* DecodeErrorText = "Invalid date-time to decode";
+
 std::function<TDateTime()>& ClockSlot() {
     static std::function<TDateTime()> Clock;
     return Clock;
@@ -48,6 +50,7 @@ bool IsLeapYear(int Year) { return Year % 4 == 0 && (Year % 100 != 0 || Year % 4
 
 int DaysInMonth(int Year, int Month) {
     static constexpr int Days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (Month < 1 || Month > 12) return 0;
     return Days[Month - 1] + (Month == 2 && IsLeapYear(Year) ? 1 : 0);
 }
 
@@ -93,11 +96,13 @@ bool TryDecodeDate(TDateTime D, std::uint16_t& Year, std::uint16_t& Month, std::
 }
 
 void DecodeDate(TDateTime D, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day) {
-    if (!TryDecodeDate(D, Year, Month, Day)) throw EConvertError("Invalid date-time to decode");
+    if (!TryDecodeDate(D, Year, Month, Day)) throw EConvertError(DecodeErrorText);
 }
 
 void DecodeTime(TDateTime D, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
                 std::uint16_t& MSec) {
+    // A NaN or an infinity has no time of day; its conversion to an integer would be undefined.
+    if (!std::isfinite(D)) throw EConvertError(DecodeErrorText);
     // Milliseconds of the day, rounded so that 0.999999999 of a millisecond is not lost.
     auto ms = static_cast<std::int64_t>(std::nearbyint(TimeOf(D) * 86400000.0));
     if (ms >= 86400000) ms = 86399999;

@@ -19,7 +19,7 @@ public:
 };
 
 bool IsLeapYear(int Year);
-int DaysInMonth(int Year, int Month);  // 28..31; Month must be 1..12
+int DaysInMonth(int Year, int Month);  // 28..31; 0 for a month outside 1..12
 
 // Encode fails on an invalid combination (31 February, 29 February of a common year,
 // month 13, year 0).
@@ -31,6 +31,8 @@ TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec);
 bool TryDecodeDate(TDateTime D, std::uint16_t& Year, std::uint16_t& Month, std::uint16_t& Day);
 void DecodeDate(TDateTime D, std::uint16_t& Year, std::uint16_t& Month,
                 std::uint16_t& Day);  // throws EConvertError
+// Any finite date-time decodes, its time of day rounded to the millisecond and 23:59:59.999
+// at most; NaN and the infinities throw EConvertError, as DecodeDate does.
 void DecodeTime(TDateTime D, std::uint16_t& Hour, std::uint16_t& Min, std::uint16_t& Sec,
                 std::uint16_t& MSec);
 

@@ -3,7 +3,8 @@
 // distances of Sun and Moon, the Moon's parallax and illuminated fraction, rise, transit
 // and set, equinoxes and solstices. Low-accuracy methods of J. Meeus, Astronomical
 // Algorithms, 1st ed. (1991). Date-times are taken as Universal Time (no Delta T).
-// Valid from 15 October 1582; season starts for the years 1000..3000.
+// Valid from 15 October 1582; season starts for the years -1000..3000, the date-time 0 (in
+// local time) standing for every event before 15 October 1582.
 
 #include <cstdint>
 #include <stdexcept>
@@ -70,7 +71,9 @@ TDateTime CalcMoonSet(TDateTime Date, long double Latitude, long double Longitud
 TDateTime CalcMoonTransit(TDateTime Date, long double Latitude, long double Longitude);
 
 // Event: 0 = December solstice, 1 = March equinox, 2 = June solstice, 3 = September
-// equinox. Local time of the computer. Throws E_OutOfAlgorithRange outside -1000..3000.
+// equinox. Local time of the computer. Years -1000..3000; throws E_OutOfAlgorithRange
+// outside. An event before 15 October 1582 (every event of the years up to 999) and an
+// event code above 3 give UniversalToLocal(0): the date-time 0 in local time.
 TDateTime SeasonStart(int Year, std::uint8_t Event);
 
 }  // namespace TimeFunc

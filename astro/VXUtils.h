@@ -8,7 +8,7 @@
 namespace VXUtils {
 
 int DayOfYear(TDateTime D);            // 1..366; 0 if the computation fails
-int DaysOfMonth(int Year, int Month);  // 28..31; Month must be 1..12 (not checked)
+int DaysOfMonth(int Year, int Month);  // 28..31; 0 for a month outside 1..12
 int WeekOfYear(TDateTime D);           // 1..53
 
 }  // namespace VXUtils

@@ -44,6 +44,8 @@ int AgeOfDay(int Year, int Month, int Day) {
 TMonthPhases MonthPhases(int Year, int Month, int Day) {
     TMonthPhases result{};
     result.Fish.fill(fdNoDecision);
+    // A month outside 1..12 has no days: no slot (PhaseIndex 0), no labels, no fish days.
+    if (Month < 1 || Month > 12) return result;
 
     // The selected day against its true next day, also past the end of the month.
     result.PhaseIndex = PhaseSlot(AgeOfDay(Year, Month, Day), AgeOfDay(Year, Month, Day + 1));

@@ -8,9 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "DateUtils.h"
+#include "DayAstro.h"
 #include "DrawGrid.h"
+#include "Holidays.h"
+#include "Seasons.h"
 
 // A colour value: an RGB value 0x00RRGGBB, or, with the top bit set, a reference to a role of
 // the widget's palette (the system colours), resolved when painting.
@@ -63,25 +67,7 @@ enum TDayOfWeek : std::uint8_t {
     dowSaturday,
 };
 
-enum TGermanState : std::uint8_t {
-    gsBaden_Wuerttemberg,
-    gsBayern,
-    gsBerlin,
-    gsBrandenburg,
-    gsBremen,
-    gsHamburg,
-    gsHessen,
-    gsMecklenburg_Vorpommern,
-    gsNiedersachsen,
-    gsNordrhein_Westfalen,
-    gsRheinland_Pfalz,
-    gsSaarland,
-    gsSachsen,
-    gsSachsen_Anhalt,
-    gsSchleswig_Holstein,
-    gsThueringen,
-    gsNone,
-};
+// TGermanState, the region of the regional holidays, is declared with the holiday rules.
 
 // One colour per role; the members are plain fields.
 struct TCalendarColors {
@@ -150,12 +136,14 @@ public:
     void ChangeMonth(int Delta);
     // Text of a cell: weekday names in row 0, day numbers in rows 1..6.
     QString CellText(int ACol, int ARow) const;
-    // Holiday code of a date (0 none, 1..17 public holidays, negative observances).
+    // Holiday code of a date (0 none, 1..17 public holidays, negative observances) by the
+    // season days of the displayed year; 0 for every date while coCalcHolidays is off.
     std::int32_t HolidayCodeFor(TGermanState State, TDateTime Date) const;
-    // Easter Sunday of a Gregorian year (years from 1583).
+    // Easter Sunday of a Gregorian year (years from 1583): Holidays::EasterSunday.
     static TDateTime EasterSunday(int Year);
     // The trend of the Moon from the daily minima of the illuminated fraction of the day
-    // before, the day and the day after: 0 low point, 1 rising, 2 high point, 3 falling.
+    // before, the day and the day after: 0 low point, 1 rising, 2 high point, 3 falling
+    // (DayAstro::MoonTrendOf).
     static std::uint8_t MoonTrendOf(long double Yesterday, long double Today, long double Tomorrow);
 
     // ---- derived values (read only) ----
@@ -164,6 +152,9 @@ public:
     std::uint16_t MonthDays() const { return FMonthDays; }
     std::uint8_t Season() const { return FSeason; }
     std::uint8_t ZodiacSign() const { return FZodiacSign; }
+    // Entry 0: the selected day's code, left as it was while coCalcHolidays is off. Entries
+    // 1..31: the codes of the days of the displayed month (0 past its end, and all 0 while
+    // coCalcHolidays is off), kept by UpdateCalendar and the year step.
     const std::array<std::int32_t, 32>& HolidayCodes() const { return FHolidayCodes; }
     const QString& HolidayName() const { return FHolidayName; }
     std::int32_t FirstDayOffset() const { return FFirstDayOffset; }
@@ -178,10 +169,10 @@ public:
     TDateTime SunRise() const { return FSunRise; }
     TDateTime SunSet() const { return FSunSet; }
     TDateTime SunTransit() const { return FSunTransit; }
-    std::int32_t SpringStart() const { return FSpringStart; }
-    std::int32_t SummerStart() const { return FSummerStart; }
-    std::int32_t AutumnStart() const { return FAutumnStart; }
-    std::int32_t WinterStart() const { return FWinterStart; }
+    std::int32_t SpringStart() const { return FSeasonDays.Spring; }
+    std::int32_t SummerStart() const { return FSeasonDays.Summer; }
+    std::int32_t AutumnStart() const { return FSeasonDays.Autumn; }
+    std::int32_t WinterStart() const { return FSeasonDays.Winter; }
 
     // ---- events ----
     std::function<void(QObject* Sender)> OnBeforeChange;
@@ -205,47 +196,28 @@ protected:
     void DrawButtonFrame(QPainter& Painter, const TRect& R, bool Pressed);
 
 private:
-    // What the astronomy of one SelectedDate, Latitude and Longitude gives before the time
-    // offset is applied; UpdateCalendar reuses it while those three stay the same.
-    struct TAstroCache {
-        // The day and place, compared bit for bit (NaN stays NaN); the initial key matches no
-        // date-time the calendar can hold.
-        std::uint64_t DateBits = ~std::uint64_t{0};
-        std::uint32_t LatitudeBits = 0;
-        std::uint32_t LongitudeBits = 0;
-        bool MoonDone = false;
-        long double MoonDistance = 0;
-        std::uint8_t MoonTrend = 0;
-        TDateTime MoonRise = 0, MoonSet = 0, MoonTransit = 0;
-        bool SunDone = false;
-        long double SunDistance = 0;
-        TDateTime SunRise = 0, SunSet = 0, SunTransit = 0;
-        // The hourly illuminated fractions of the selected day, and the last instant asked for.
-        std::array<long double, 24> DaySamples{};
-        bool HasLastIllumination = false;
-        TDateTime LastIlluminationInstant = 0;
-        long double LastIllumination = 0;
+    // What entries 1..31 of HolidayCodes were computed for.
+    struct TDayCodesKey {
+        int Year = 0, Month = 0;
+        TGermanState State = gsNone;
+        Seasons::TSeasonDays SeasonDays;
+        bool operator==(const TDayCodesKey&) const = default;
     };
 
     int DateElement(int Index) const;
     void SetDateElement(int Index, int Value);
     void CalcSeasonStarts();
+    // Entries 1..31 of HolidayCodes for the month of Year and Month.
+    void CalcDayCodes(int Year, int Month);
 
     // Day astro data.
-    long double DailyMinPhase(TDateTime Date, std::array<long double, 24>* Samples = nullptr) const;
     void CalcMoonData(double TimeOffset, TDateTime Date);
     void CalcSunData(double TimeOffset, TDateTime Date);
-    TAstroCache& AstroCacheFor(TDateTime Date);
-    static long double IlluminationAt(TAstroCache& Cache, TDateTime Day, TDateTime Instant);
-    std::uint8_t SeasonOf(TDateTime Date) const;
-    static std::uint8_t ZodiacSignOf(TDateTime Date);
 
-    static QString HolidayNameOf(std::int32_t Code);
     // The day number shown in a cell of rows 1..6; 0 for the weekday row and the empty cells.
     int DayAt(int ACol, int ARow) const;
     bool IsWeekendColumn(int ACol) const;
 
-    std::int32_t FAutumnStart = 0;
     TCalendarColors FBackgroundColors;
     TGermanState FGermanState = gsNordrhein_Westfalen;
     TCalendarOptions FCalendarOptions;
@@ -265,16 +237,17 @@ private:
     TDateTime FMoonRise = 0, FMoonSet = 0, FMoonTransit = 0;
     bool FSaturdayAsSunday = false;
     std::uint8_t FSeason = 0;
-    std::int32_t FSpringStart = 0;
+    // The whole days of the turning points of the displayed year (Spring-, Summer-,
+    // Autumn- and WinterStart).
+    Seasons::TSeasonDays FSeasonDays;
     TDayOfWeek FStartOfWeek = dowSunday;
-    std::int32_t FSummerStart = 0;
     long double FSunDistance = 0;
     TDateTime FSunRise = 0, FSunSet = 0, FSunTransit = 0;
     TCalendarColors FTextColors;
     bool FUpdating = false;
     std::uint16_t FWeekNumber = 0;
-    std::int32_t FWinterStart = 0;
     std::uint8_t FZodiacSign = 0;
 
-    TAstroCache FAstroCache;
+    std::optional<TDayCodesKey> FDayCodesKey;  // none while entries 1..31 are all 0
+    DayAstro::TDayAstroCache FDayAstro;
 };

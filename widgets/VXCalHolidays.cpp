@@ -1,188 +1,28 @@
-// German public holidays (by federal state) and observances of a date.
-#include <initializer_list>
+// The calendar's holiday codes and names: the rules are Holidays', on the season days of the
+// displayed year; the names become QString here.
+#include <algorithm>
 
+#include "Holidays.h"
 #include "VXCal.h"
-#include "VXUtils.h"
 
-namespace {
-
-// Public holidays, codes 1..17.
-constexpr const char* HolidayNames[] = {
-    "Neujahr",                    // 1
-    "Maifeiertag",                // 2
-    "Tag der deutschen Einheit",  // 3
-    "Allerheiligen",              // 4
-    "1. Weihnachtstag",           // 5
-    "2. Weihnachtstag",           // 6
-    "Karfreitag",                 // 7
-    "Ostersonntag",               // 8
-    "Ostermontag",                // 9
-    "Christi Himmelfahrt",        // 10
-    "Pfingstsonntag",             // 11
-    "Pfingstmontag",              // 12
-    "Fronleichnam",               // 13
-    "Heilige 3 Könige",           // 14
-    "Mariä Himmelfahrt",          // 15
-    "Reformationstag",            // 16
-    "Buß- und Bettag",            // 17
-};
-static_assert(std::size(HolidayNames) == 17);
-
-// Observances and calendar days, codes -1..-26 by absolute value.
-constexpr const char* ObservanceNames[] = {
-    "Mariä Lichtmeß",      // -1
-    "Valentinstag",        // -2
-    "Weiberfastnacht",     // -3
-    "Rosenmontag",         // -4
-    "Fastnacht",           // -5
-    "Aschermittwoch",      // -6
-    "Mariä Verkündigung",  // -7
-    "Palmsonntag",         // -8
-    "Gründonnerstag",      // -9
-    "Muttertag",           // -10
-    "Peter und Paul",      // -11
-    "Mariä Geburt",        // -12
-    "Erntedankfest",       // -13
-    "Mariä Empfängnis",    // -14
-    "Silvester",           // -15
-    "1. Advent",           // -16
-    "2. Advent",           // -17
-    "3. Advent",           // -18
-    "4. Advent",           // -19
-    "Heiligabend",         // -20
-    "Frühlingsanfang",     // -21
-    "Sommmeranfang",       // -22
-    "Herbstanfang",        // -23
-    "Winteranfang",        // -24
-    "Totensonntag",        // -25
-    "Volkstrauertag",      // -26
-};
-static_assert(std::size(ObservanceNames) == 26);
-
-bool StateIn(TGermanState State, std::initializer_list<TGermanState> States) {
-    for (TGermanState S : States)
-        if (S == State) return true;
-    return false;
-}
-
-// DayOfWeek counts 1 = Sunday .. 7 = Saturday.
-constexpr int Sunday = 1;
-constexpr int Monday = 2;
-
-// The latest date on or before Date that falls on Weekday.
-TDateTime WeekdayOnOrBefore(TDateTime Date, int Weekday) {
-    return Date - (DateUtils::DayOfWeek(Date) - Weekday + 7) % 7;
-}
-
-// The earliest date on or after Date that falls on Weekday.
-TDateTime WeekdayOnOrAfter(TDateTime Date, int Weekday) {
-    return Date + (Weekday - DateUtils::DayOfWeek(Date) + 7) % 7;
-}
-
-}  // namespace
-
-QString TVXCalendar::HolidayNameOf(std::int32_t Code) {
-    if (Code >= 1 && Code <= 17) return QString::fromUtf8(HolidayNames[Code - 1]);
-    if (Code <= -1 && Code >= -26) return QString::fromUtf8(ObservanceNames[-Code - 1]);
-    return {};
-}
-
-// The Gregorian computus (Meeus, Astronomical Algorithms, 1991, ch. 8), valid for every
-// Gregorian year; for 1900..2099 it agrees with Gauss's formula with the constants 24 and 5.
-TDateTime TVXCalendar::EasterSunday(int Year) {
-    const int a = Year % 19;
-    const int b = Year / 100;
-    const int c = Year % 100;
-    const int d = b / 4;
-    const int e = b % 4;
-    const int f = (b + 8) / 25;
-    const int g = (b - f + 1) / 3;
-    const int h = (19 * a + b - d - g + 15) % 30;
-    const int i = c / 4;
-    const int k = c % 4;
-    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-    const int m = (a + 11 * h + 22 * l) / 451;
-    const int n = (h + l - 7 * m + 114) / 31;  // month
-    const int p = (h + l - 7 * m + 114) % 31;  // day - 1
-    return DateUtils::EncodeDate(Year, n, p + 1);
-}
+TDateTime TVXCalendar::EasterSunday(int Year) { return Holidays::EasterSunday(Year); }
 
 std::int32_t TVXCalendar::HolidayCodeFor(TGermanState State, TDateTime Date) const {
     if (!FCalendarOptions.Contains(coCalcHolidays)) return 0;
-    std::uint16_t Y = 0, M = 0, D = 0;
-    if (!DateUtils::TryDecodeDate(Date, Y, M, D)) return 0;
-    const int n = VXUtils::DayOfYear(Date);
+    return Holidays::HolidayCode(State, Date, FSeasonDays);
+}
 
-    // The rules are tested in a fixed order and the last match wins, so public holidays beat
-    // observances and every other day beats a season start.
-    std::int32_t Result = 0;
-    const auto Rule = [&](TDateTime RuleDate, std::int32_t Code) {
-        if (VXUtils::DayOfYear(RuleDate) == n) Result = Code;
-    };
-    const auto On = [&](int Month, int Day, std::int32_t Code) {
-        Rule(DateUtils::EncodeDate(Y, Month, Day), Code);
-    };
-
-    Rule(FSpringStart, -21);
-    Rule(FSummerStart, -22);
-    Rule(FAutumnStart, -23);
-    Rule(FWinterStart, -24);
-    if (Y < 1900) return Result;
-
-    const TDateTime E = EasterSunday(Y);
-    const TDateTime C = DateUtils::EncodeDate(Y, 12, 25);
-    // The Sunday before Christmas: fourth Advent.
-    const TDateTime V = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 12, 24), Sunday);
-
-    On(2, 2, -1);
-    On(2, 14, -2);
-    const TDateTime R = WeekdayOnOrBefore(E - 45, Monday);  // Rosenmontag, E - 48
-    Rule(R - 4, -3);
-    Rule(R, -4);
-    Rule(R + 1, -5);
-    Rule(R + 2, -6);
-    On(3, 25, -7);
-    Rule(E - 7, -8);
-    Rule(E - 3, -9);
-    // The second Sunday of May, a week earlier when Whit Sunday takes it.
-    TDateTime MothersDay = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 4, 30), Sunday) + 14;
-    if (MothersDay == E + 49) MothersDay -= 7;
-    Rule(MothersDay, -10);
-    On(6, 29, -11);
-    On(9, 8, -12);
-    Rule(WeekdayOnOrAfter(DateUtils::EncodeDate(Y, 9, 29), Sunday), -13);
-    On(12, 8, -14);
-    On(12, 31, -15);
-    Rule(V - 21, -16);
-    Rule(V - 14, -17);
-    Rule(V - 7, -18);
-    Rule(V, -19);
-    Rule(C - 1, -20);
-    Rule(V - 28, -25);
-    Rule(V - 35, -26);
-
-    if (n == 1) Result = 1;
-    On(5, 1, 2);
-    On(10, 3, 3);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsNordrhein_Westfalen, gsRheinland_Pfalz,
-                        gsSaarland}))
-        On(11, 1, 4);
-    Rule(C, 5);
-    Rule(C + 1, 6);
-    Rule(E - 2, 7);
-    Rule(E, 8);
-    Rule(E + 1, 9);
-    Rule(E + 39, 10);
-    Rule(E + 49, 11);
-    Rule(E + 50, 12);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsHessen, gsNordrhein_Westfalen,
-                        gsRheinland_Pfalz, gsSaarland, gsThueringen}))
-        Rule(E + 60, 13);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsSachsen_Anhalt}) && n == 6) Result = 14;
-    if (StateIn(State, {gsBayern, gsSaarland})) On(8, 15, 15);
-    if (StateIn(State, {gsBrandenburg, gsMecklenburg_Vorpommern, gsSachsen, gsSachsen_Anhalt,
-                        gsThueringen}))
-        On(10, 31, 16);
-    if (State == gsSachsen) Rule(V - 32, 17);
-    return Result;
+// Computed again only when the month, the state or the season days change; while the option
+// is off every entry is 0.
+void TVXCalendar::CalcDayCodes(int Year, int Month) {
+    if (!FCalendarOptions.Contains(coCalcHolidays)) {
+        std::fill(FHolidayCodes.begin() + 1, FHolidayCodes.end(), 0);
+        FDayCodesKey.reset();
+        return;
+    }
+    const TDayCodesKey Key{Year, Month, FGermanState, FSeasonDays};
+    if (FDayCodesKey == Key) return;
+    const auto Codes = Holidays::MonthHolidayCodes(FGermanState, Year, Month, FSeasonDays);
+    std::copy(Codes.begin() + 1, Codes.end(), FHolidayCodes.begin() + 1);
+    FDayCodesKey = Key;
 }

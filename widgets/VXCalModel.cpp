@@ -3,7 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "TimeFunc.h"
+#include "Holidays.h"
+#include "Seasons.h"
 #include "VXCal.h"
 #include "VXUtils.h"
 
@@ -147,8 +148,11 @@ void TVXCalendar::SetDateElement(int Index, int Value) {
 
     // A date that does not exist (31 February) leaves SelectedDate as it is; the rest goes on.
     TDateTime Encoded = 0;
-    if (DateUtils::TryEncodeDate(NewYear, NewMonth, NewDay, Encoded))
-        FSelectedDate = Encoded + DateUtils::CurrentTime();
+    const bool Exists = DateUtils::TryEncodeDate(NewYear, NewMonth, NewDay, Encoded);
+    // A year without season days is refused before anything is stored: the error reaches the
+    // caller and the date and the season starts stay as they were.
+    if (Exists && YearChanged) (void)Seasons::SeasonDaysOf(NewYear);
+    if (Exists) FSelectedDate = Encoded + DateUtils::CurrentTime();
 
     FCalendarOptions.Exclude(coUseCurrentDate);
     UpdateCalendar(0);
@@ -161,13 +165,12 @@ void TVXCalendar::SetSelectedDate(TDateTime Value) {
     if (std::floor(Value) == std::floor(FSelectedDate)) return;
     BeforeChange();
 
-    bool MonthChanged = false;
-    bool YearChanged = false;
+    // A date-time that does not decode (NaN, an infinity, outside years 1..9999) is refused
+    // with the library's error before it is stored, so the calendar stays as it was.
     std::uint16_t Y = 0, M = 0, D = 0;
-    if (DateUtils::TryDecodeDate(Value, Y, M, D)) {
-        MonthChanged = M != Month();
-        YearChanged = Y != Year();
-    }
+    DateUtils::DecodeDate(Value, Y, M, D);
+    const bool MonthChanged = M != Month();
+    const bool YearChanged = Y != Year();
     FSelectedDate = Value;
 
     UpdateCalendar(0);
@@ -291,9 +294,8 @@ void TVXCalendar::Change() {
     if (OnChange) OnChange(this);
 }
 
+// The day codes of the new month were computed by the UpdateCalendar that ran before this step.
 void TVXCalendar::MonthChange() {
-    if (FCalendarOptions.Contains(coCalcHolidays))
-        for (std::size_t k = 1; k <= 31; ++k) FHolidayCodes[k] = 0;
     if (FCalendarOptions.Contains(coAutoDeleteMarks))
         for (std::size_t k = 1; k <= 31; ++k) FMarked[k] = false;
     FMonthDays = static_cast<std::uint16_t>(DaysInMonth());
@@ -305,14 +307,10 @@ void TVXCalendar::YearChange() {
     if (OnYearChange) OnYearChange(this);
 }
 
-// The whole days of the four turning points of the displayed year. The day an instant falls
-// in is its floor: before 1900 date-times are negative and truncation would give the next day.
+// The whole days of the four turning points of the displayed year; the day codes follow them.
 void TVXCalendar::CalcSeasonStarts() {
-    const int Y = Year();
-    FWinterStart = static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Y, 0)));
-    FSpringStart = static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Y, 1)));
-    FSummerStart = static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Y, 2)));
-    FAutumnStart = static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Y, 3)));
+    FSeasonDays = Seasons::SeasonDaysOf(Year());
+    CalcDayCodes(Year(), Month());
 }
 
 // ---- UpdateCalendar -----------------------------------------------------------------------------
@@ -326,16 +324,17 @@ void TVXCalendar::UpdateCalendar(double TimeOffset) {
     FYearDay = static_cast<std::uint16_t>(VXUtils::DayOfYear(FSelectedDate));
     FWeekNumber = static_cast<std::uint16_t>(VXUtils::WeekOfYear(FSelectedDate));
     FMonthDays = static_cast<std::uint16_t>(DaysInMonth());
-    FSeason = SeasonOf(FSelectedDate);
+    FSeason = Seasons::SeasonOf(FSelectedDate, FSeasonDays);
 
     if (FCalendarOptions.Contains(coCalcHolidays)) {
         FHolidayCodes[0] = HolidayCodeFor(FGermanState, FSelectedDate);
-        FHolidayName = HolidayNameOf(FHolidayCodes[0]);
+        FHolidayName = QString::fromStdString(Holidays::HolidayName(FHolidayCodes[0]));
     } else {
         FHolidayName.clear();
     }
+    CalcDayCodes(Y, M);
 
-    FZodiacSign = ZodiacSignOf(FSelectedDate);
+    FZodiacSign = Seasons::ZodiacSignOf(FSelectedDate);
 
     if (FCalendarOptions.Contains(coCalcAstroData)) {
         CalcMoonData(TimeOffset, FSelectedDate);

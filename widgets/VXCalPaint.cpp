@@ -1,5 +1,5 @@
 // Painting of the month grid, and the calendar's answers to the mouse, the keyboard and
-// size changes.
+// size changes. Painting only reads the calendar's state.
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
@@ -99,9 +99,7 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
             if (Plain) UseRole(&TCalendarColors::Today);
         }
         if (k > 0) {
-            const std::int32_t Code = HolidayCodeFor(FGermanState, CellDate);
-            FHolidayCodes[static_cast<std::size_t>(k)] = Code;
-            if (Code > 0) {
+            if (FHolidayCodes[static_cast<std::size_t>(k)] > 0) {
                 Cv.FontBold = true;
                 if (Plain) UseRole(&TCalendarColors::Holiday);
             }

@@ -1,5 +1,6 @@
-// Day astro data: the Moon's trend, the six times with the offset, the season and the sun
-// sign, and the reuse of the astronomy across calls being bit-identical to computing afresh.
+// Day astro data of the calendar: the six times with the offset, the fields kept while the
+// option is off, the season of the selected day, and the calendar's values being those of a
+// fresh computation by DayAstro (whose own rules are tested in tests/model).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -7,6 +8,7 @@
 #include <cstring>
 
 #include "CalendarTestSupport.h"
+#include "DayAstro.h"
 #include "TimeFunc.h"
 
 using namespace CalendarTest;
@@ -22,55 +24,29 @@ bool SameBits(long double a, long double b) {
     return std::memcmp(&a, &b, 10) == 0;
 }
 
-// The day's astronomy computed from the library directly, step by step as documented.
+// The day's astronomy computed afresh for the calendar's place and offset.
 struct TFreshAstro {
-    long double MoonDistance, MoonIllumination, SunDistance;
-    std::uint8_t MoonTrend;
-    TDateTime MoonRise, MoonSet, MoonTransit, SunRise, SunSet, SunTransit;
+    DayAstro::TMoonData Moon;
+    DayAstro::TSunData Sun;
 };
 
-long double MinOfDay(TDateTime x) {
-    const TDateTime D = std::floor(x);
-    long double m = TimeFunc::MoonIlluminatedFraction(D);
-    for (int i = 1; i <= 23; ++i) {
-        const long double v =
-            TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(D + i / 24.0L));
-        if (m > v) m = v;
-    }
-    return m;
-}
-
 TFreshAstro Fresh(TDateTime x, float Latitude, float Longitude, double TimeOffset) {
-    const long double t = static_cast<long double>(TimeOffset) / 24;
-    const long double Lat = Latitude, Long = Longitude;
-    const auto Plus = [t](TDateTime v) { return static_cast<TDateTime>(v + t); };
-    TFreshAstro R{};
-    R.MoonDistance = TimeFunc::MoonDistanceKm(x);
-    const long double y = MinOfDay(x - 1), d = MinOfDay(x), n = MinOfDay(x + 1);
-    R.MoonTrend = y > d ? (n > d ? 0 : 3) : (n >= d ? 1 : 2);
-    R.MoonRise = Plus(TimeFunc::CalcMoonRise(x, Lat, Long));
-    R.MoonSet = Plus(TimeFunc::CalcMoonSet(x, Lat, Long));
-    R.MoonTransit = Plus(TimeFunc::CalcMoonTransit(x, Lat, Long));
-    R.MoonIllumination =
-        TimeFunc::MoonIlluminatedFraction(static_cast<TDateTime>(std::floor(x) + t));
-    R.SunDistance = TimeFunc::SunDistanceAU(x) * 149597869;
-    R.SunRise = Plus(TimeFunc::CalcSunRise(x, Lat, Long));
-    R.SunSet = Plus(TimeFunc::CalcSunSet(x, Lat, Long));
-    R.SunTransit = Plus(TimeFunc::CalcSunTransit(x, Lat, Long));
-    return R;
+    const long double t = DayAstro::OffsetDays(TimeOffset);
+    return {DayAstro::MoonData(x, Latitude, Longitude, t),
+            DayAstro::SunData(x, Latitude, Longitude, t)};
 }
 
 void ExpectSameAstro(const TVXCalendar& Cal, const TFreshAstro& F) {
-    EXPECT_TRUE(SameBits(Cal.MoonDistance(), F.MoonDistance));
-    EXPECT_TRUE(SameBits(Cal.MoonIllumination(), F.MoonIllumination));
-    EXPECT_EQ(Cal.MoonTrend(), F.MoonTrend);
-    EXPECT_TRUE(SameBits(Cal.MoonRise(), F.MoonRise));
-    EXPECT_TRUE(SameBits(Cal.MoonSet(), F.MoonSet));
-    EXPECT_TRUE(SameBits(Cal.MoonTransit(), F.MoonTransit));
-    EXPECT_TRUE(SameBits(Cal.SunDistance(), F.SunDistance));
-    EXPECT_TRUE(SameBits(Cal.SunRise(), F.SunRise));
-    EXPECT_TRUE(SameBits(Cal.SunSet(), F.SunSet));
-    EXPECT_TRUE(SameBits(Cal.SunTransit(), F.SunTransit));
+    EXPECT_TRUE(SameBits(Cal.MoonDistance(), F.Moon.Distance));
+    EXPECT_TRUE(SameBits(Cal.MoonIllumination(), F.Moon.Illumination));
+    EXPECT_EQ(Cal.MoonTrend(), F.Moon.Trend);
+    EXPECT_TRUE(SameBits(Cal.MoonRise(), F.Moon.Rise));
+    EXPECT_TRUE(SameBits(Cal.MoonSet(), F.Moon.Set));
+    EXPECT_TRUE(SameBits(Cal.MoonTransit(), F.Moon.Transit));
+    EXPECT_TRUE(SameBits(Cal.SunDistance(), F.Sun.Distance));
+    EXPECT_TRUE(SameBits(Cal.SunRise(), F.Sun.Rise));
+    EXPECT_TRUE(SameBits(Cal.SunSet(), F.Sun.Set));
+    EXPECT_TRUE(SameBits(Cal.SunTransit(), F.Sun.Transit));
 }
 
 // Seconds of the time of day of a date-time.
@@ -84,27 +60,13 @@ protected:
 
 }  // namespace
 
-TEST(MoonTrend, FromTheThreeDailyMinima) {
-    struct TCase {
-        long double y, d, n;
-        std::uint8_t Trend;
-        const char* Reading;
-    };
-    constexpr TCase Cases[] = {
-        {0.10L, 0.01L, 0.05L, 0, "low point: around new moon"},
-        {0.50L, 0.40L, 0.30L, 3, "falling: waning"},
-        {0.50L, 0.40L, 0.40L, 3, "falling, then equal: still waning (n <= d)"},
-        {0.30L, 0.40L, 0.50L, 1, "rising: waxing"},
-        {0.40L, 0.40L, 0.50L, 1, "equal then rising: rising"},
-        {0.40L, 0.40L, 0.40L, 1, "all equal: rising"},
-        {0.30L, 0.40L, 0.40L, 1, "rising then equal: rising"},
-        {0.90L, 0.99L, 0.95L, 2, "high point: around full moon"},
-        {0.99L, 0.99L, 0.95L, 2, "equal then falling: high point"},
-    };
-    for (const TCase& c : Cases) {
-        SCOPED_TRACE(c.Reading);
-        EXPECT_EQ(TVXCalendar::MoonTrendOf(c.y, c.d, c.n), c.Trend);
-    }
+TEST(MoonTrend, TheCalendarsHelperIsTheModels) {
+    // The cases themselves are in tests/model/DayAstroTest.cpp.
+    const long double Minima[] = {0.01L, 0.40L, 0.99L};
+    for (long double y : Minima)
+        for (long double d : Minima)
+            for (long double n : Minima)
+                EXPECT_EQ(TVXCalendar::MoonTrendOf(y, d, n), DayAstro::MoonTrendOf(y, d, n));
 }
 
 TEST_F(CalendarAstro, TrendAroundTheNewMoonOfJanuary2009) {
@@ -154,19 +116,19 @@ TEST_F(CalendarAstro, TimeOffsetShiftsTheSixTimes) {
         SCOPED_TRACE(Offset);
         Cal.UpdateCalendar(Offset);
         const double Shift = Offset / 24;
-        EXPECT_NEAR(Cal.SunRise() - Base.SunRise, Shift, 1e-9);
-        EXPECT_NEAR(Cal.SunSet() - Base.SunSet, Shift, 1e-9);
-        EXPECT_NEAR(Cal.SunTransit() - Base.SunTransit, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonRise() - Base.MoonRise, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonSet() - Base.MoonSet, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonTransit() - Base.MoonTransit, Shift, 1e-9);
+        EXPECT_NEAR(Cal.SunRise() - Base.Sun.Rise, Shift, 1e-9);
+        EXPECT_NEAR(Cal.SunSet() - Base.Sun.Set, Shift, 1e-9);
+        EXPECT_NEAR(Cal.SunTransit() - Base.Sun.Transit, Shift, 1e-9);
+        EXPECT_NEAR(Cal.MoonRise() - Base.Moon.Rise, Shift, 1e-9);
+        EXPECT_NEAR(Cal.MoonSet() - Base.Moon.Set, Shift, 1e-9);
+        EXPECT_NEAR(Cal.MoonTransit() - Base.Moon.Transit, Shift, 1e-9);
         // Distances and trend do not move; the illumination is taken at 00:00 plus the offset.
-        EXPECT_TRUE(SameBits(Cal.MoonDistance(), Base.MoonDistance));
-        EXPECT_TRUE(SameBits(Cal.SunDistance(), Base.SunDistance));
-        EXPECT_EQ(Cal.MoonTrend(), Base.MoonTrend);
+        EXPECT_TRUE(SameBits(Cal.MoonDistance(), Base.Moon.Distance));
+        EXPECT_TRUE(SameBits(Cal.SunDistance(), Base.Sun.Distance));
+        EXPECT_EQ(Cal.MoonTrend(), Base.Moon.Trend);
         EXPECT_TRUE(SameBits(Cal.MoonIllumination(),
-                             Fresh(Date(2004, 6, 21), 59.33f, -18.07f, Offset).MoonIllumination));
-        EXPECT_FALSE(SameBits(Cal.MoonIllumination(), Base.MoonIllumination));
+                             Fresh(Date(2004, 6, 21), 59.33f, -18.07f, Offset).Moon.Illumination));
+        EXPECT_FALSE(SameBits(Cal.MoonIllumination(), Base.Moon.Illumination));
     }
 }
 
@@ -258,23 +220,20 @@ TEST_F(CalendarAstro, MonthChangeOfTheWindowGivesTheFreshValues) {
     EXPECT_EQ(Cal.Month(), 5);
 }
 
-TEST_F(CalendarAstro, SeasonOfTheSelectedDay) {
+TEST_F(CalendarAstro, SeasonAndSignOfTheSelectedDay) {
+    // The calendar classifies its selected day by the season days of the displayed year;
+    // the rules' own cases are in tests/model/SeasonsTest.cpp.
     struct TCase {
         TDateTime Date;
-        std::uint8_t Season;
+        std::uint8_t Season, Sign;
         const char* Source;
     };
     const TCase Cases[] = {
-        {Date(2009, 1, 1), 0, "1 January: winter"},
-        {At(2009, 3, 19, 23, 59), 0, "day before the March equinox (20 March 11:44 UT)"},
-        {Date(2009, 3, 20), 1, "the equinox day opens spring"},
-        {At(2009, 6, 20, 23, 0), 1, "day before the June solstice (21 June 05:45 UT)"},
-        {Date(2009, 6, 21), 2, "June solstice day"},
-        {Date(2009, 9, 21), 2, "day before the September equinox (22 September 21:18 UT)"},
-        {Date(2009, 9, 22), 3, "September equinox day"},
-        {Date(2009, 12, 20), 3, "day before the December solstice (21 December 17:47 UT)"},
-        {Date(2009, 12, 21), 0, "December solstice day"},
-        {Date(2009, 12, 31), 0, "31 December"},
+        {At(2009, 3, 19, 23, 59), 0, 1, "day before the March equinox (20 March 11:44 UT)"},
+        {Date(2009, 3, 20), 1, 1, "the equinox day opens spring; Pisces until 20 March"},
+        {Date(2009, 6, 21), 2, 4, "June solstice day, Gemini"},
+        {Date(2009, 9, 22), 3, 7, "September equinox day, Virgo"},
+        {Date(2009, 12, 21), 0, 11, "December solstice day, Capricorn"},
     };
     TCalendarOptions O = Cal.CalendarOptions();
     O.Exclude(coCalcAstroData);
@@ -283,6 +242,7 @@ TEST_F(CalendarAstro, SeasonOfTheSelectedDay) {
         SCOPED_TRACE(c.Source);
         Cal.SetSelectedDate(c.Date);
         EXPECT_EQ(Cal.Season(), c.Season);
+        EXPECT_EQ(Cal.ZodiacSign(), c.Sign);
     }
 }
 
@@ -301,44 +261,4 @@ TEST_F(CalendarAstro, SeasonDaysBeforeNineteenHundredAreTheDaysTheInstantsFallIn
     EXPECT_EQ(Cal.Season(), 0);
     Cal.SetSelectedDate(Spring + 0.5);
     EXPECT_EQ(Cal.Season(), 1);
-}
-
-TEST_F(CalendarAstro, ZodiacSignBoundaries) {
-    struct TCase {
-        int Y, M, D;
-        std::uint8_t Sign;
-        const char* Source;
-    };
-    constexpr TCase Cases[] = {
-        {2009, 1, 1, 11, "1 January: Capricorn"},
-        {2009, 1, 20, 11, "20 January: Capricorn"},
-        {2009, 1, 21, 0, "21 January (day 21): Aquarius"},
-        {2009, 2, 18, 0, "18 February: Aquarius"},
-        {2009, 2, 19, 1, "19 February (day 50): Pisces"},
-        {2009, 3, 21, 2, "21 March (day 80): Aries"},
-        {2009, 4, 22, 3, "22 April (day 112): Taurus"},
-        {2009, 5, 22, 4, "22 May (day 142): Gemini"},
-        {2009, 6, 22, 5, "22 June (day 173): Cancer"},
-        {2009, 7, 23, 6, "23 July (day 204): Leo"},
-        {2009, 8, 24, 7, "24 August (day 236): Virgo"},
-        {2009, 9, 24, 8, "24 September (day 267): Libra"},
-        {2009, 10, 24, 9, "24 October (day 297): Scorpio"},
-        {2009, 11, 23, 10, "23 November (day 327)"},
-        {2009, 12, 20, 10, "20 December (day 354): Sagittarius"},
-        {2009, 12, 21, 11, "21 December (day 355)"},
-        {2009, 12, 31, 11, "31 December: Capricorn"},
-        {2008, 12, 20, 11, "leap year: 20 December is day 355"},
-        {2008, 12, 21, 11, "leap year: day 356"},
-        {2008, 3, 20, 2, "leap year: 20 March is day 80"},
-        {2008, 2, 18, 0, "leap year: 18 February is day 49"},
-        {2008, 2, 19, 1, "leap year: 19 February is day 50"},
-    };
-    TCalendarOptions O = Cal.CalendarOptions();
-    O.Exclude(coCalcAstroData);
-    Cal.SetCalendarOptions(O);
-    for (const TCase& c : Cases) {
-        SCOPED_TRACE(c.Source);
-        Cal.SetSelectedDate(Date(c.Y, c.M, c.D));
-        EXPECT_EQ(Cal.ZodiacSign(), c.Sign);
-    }
 }

@@ -2,8 +2,11 @@
 // month change, the grid layout and the property writes.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLocale>
+#include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "CalendarTestSupport.h"
@@ -70,8 +73,20 @@ TEST(CalendarConstruction, Defaults) {
     EXPECT_EQ(Cal.SelectedDate(), FixedNow());
     EXPECT_FALSE(Cal.Updating());
     for (int d = 1; d <= 31; ++d) EXPECT_FALSE(Cal.Marked(d)) << d;
-    // 10 February 2009 is an ordinary day: every holiday code stays 0.
-    for (std::int32_t Code : Cal.HolidayCodes()) EXPECT_EQ(Code, 0);
+    // 10 February 2009 is an ordinary day: its code is 0. The days of the month carry the
+    // codes of Nordrhein-Westfalen, all of them observances in February 2009 (Easter 12 April).
+    EXPECT_EQ(Cal.HolidayCodes()[0], 0);
+    std::array<std::int32_t, 32> February{};
+    February[2] = -1;   // Mariä Lichtmeß
+    February[14] = -2;  // Valentinstag
+    February[19] = -3;  // Weiberfastnacht, Rosenmontag - 4
+    February[23] = -4;  // Rosenmontag, Easter - 48
+    February[24] = -5;  // Fastnacht
+    February[25] = -6;  // Aschermittwoch
+    for (int d = 1; d <= 31; ++d)
+        EXPECT_EQ(Cal.HolidayCodes()[static_cast<std::size_t>(d)],
+                  February[static_cast<std::size_t>(d)])
+            << d;
 
     const TCalendarColors Background{clBtnFace, clWindow, clAqua,  clHighlight,
                                      clWindow,  clWindow, clWindow};
@@ -448,16 +463,36 @@ TEST_F(CalendarModel, GermanStateWrite) {
     }
 }
 
-TEST_F(CalendarModel, YearOutsideTheSeasonRangeFailsInTheYearStep) {
+TEST_F(CalendarModel, YearOutsideTheSeasonRangeIsRefusedBeforeItIsStored) {
     StartAt(At(2999, 6, 1, 8, 0));
-    const std::int32_t Spring = Cal.SpringStart();
+    const TDateTime Before = Cal.SelectedDate();
+    const std::int32_t Spring = Cal.SpringStart(), Winter = Cal.WinterStart();
+    const std::uint16_t YearDay = Cal.YearDay();
+    Cal.SetCalendarOptions([&] {
+        TCalendarOptions O = Cal.CalendarOptions();
+        O.Include(coUseCurrentDate);
+        return O;
+    }());
+    Cal.SetSelectedDate(Before);
+    const TCalendarOptions Options = Cal.CalendarOptions();
     TEventRecorder Rec(Cal);
+    const int UpdatesBefore = Cal.Updates;
     EXPECT_THROW(Cal.SetYear(3001), E_OutOfAlgorithRange);
-    // The date is already the new one and OnChange has run; the starts stay those of 2999.
-    EXPECT_EQ(Cal.Year(), 3001);
-    EXPECT_EQ(Rec.Take(), "B C M");
+    // Only the before-change event; the date, the season starts and the options stay.
+    EXPECT_EQ(Rec.Take(), "B");
+    EXPECT_EQ(Cal.SelectedDate(), Before);
+    EXPECT_EQ(Cal.Year(), 2999);
+    EXPECT_EQ(Cal.YearDay(), YearDay);
     EXPECT_EQ(Cal.SpringStart(), Spring);
+    EXPECT_EQ(Cal.WinterStart(), Winter);
+    EXPECT_EQ(Cal.CalendarOptions(), Options);
+    EXPECT_EQ(Cal.Updates, UpdatesBefore);
     EXPECT_FALSE(Cal.Updating());
+    // The calendar goes on working: the year of the range's end is taken.
+    Cal.SetYear(3000);
+    EXPECT_EQ(Rec.Take(), "B C M Y");
+    EXPECT_EQ(Cal.Year(), 3000);
+    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(3000, 1)));
 }
 
 TEST_F(CalendarModel, UpdatingIsSetOnlyWhileUpdateCalendarRuns) {
@@ -467,8 +502,69 @@ TEST_F(CalendarModel, UpdatingIsSetOnlyWhileUpdateCalendarRuns) {
     EXPECT_FALSE(SeenInside);  // OnChange runs after UpdateCalendar
     EXPECT_FALSE(Cal.Updating());
 
-    // A failure inside UpdateCalendar clears the flag too: a date-time that cannot be decoded.
+    // A date-time that cannot be decoded is refused before UpdateCalendar runs.
     Cal.OnChange = nullptr;
     EXPECT_THROW(Cal.SetSelectedDate(1e12), DateUtils::EConvertError);
     EXPECT_FALSE(Cal.Updating());
+
+    // A failure inside UpdateCalendar clears the flag too: switching coUseCurrentDate on
+    // stores the clock's value directly, here one that cannot be decoded.
+    DateUtils::SetClock([] { return 1e12; });
+    Cal.SetCalendarOptions(Without(Cal.CalendarOptions(), coUseCurrentDate));
+    TCalendarOptions On = Cal.CalendarOptions();
+    On.Include(coUseCurrentDate);
+    EXPECT_THROW(Cal.SetCalendarOptions(On), DateUtils::EConvertError);
+    EXPECT_FALSE(Cal.Updating());
+}
+
+TEST_F(CalendarModel, RefusedDateTimesLeaveTheCalendarAsItWas) {
+    // A value that does not decode is refused with the library's error before it is stored:
+    // the date and every derived value stay, and later writes and paints work.
+    struct TCase {
+        const char* Name;
+        TDateTime Value;
+    };
+    const TCase Cases[] = {
+        {"NaN", std::numeric_limits<double>::quiet_NaN()},
+        {"+infinity", std::numeric_limits<double>::infinity()},
+        {"-infinity", -std::numeric_limits<double>::infinity()},
+        {"1e300", 1e300},
+        {"-1e300", -1e300},
+        {"1 January 10000", Date(9999, 12, 31) + 1},
+        {"the day before 1 January 0001", Date(1, 1, 1) - 0.5},
+    };
+    // With holidays and the astronomy on, so that every derived value is there to compare.
+    TCalendarOptions O = Cal.CalendarOptions();
+    O.Include(coCalcAstroData);
+    O.Include(coCalcHolidays);
+    Cal.SetCalendarOptions(O);
+    StartAt(At(2009, 4, 12, 8, 0));
+    const TDateTime Start = Cal.SelectedDate();
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        TEventRecorder Rec(Cal);
+        const int UpdatesBefore = Cal.Updates;
+        EXPECT_THROW(Cal.SetSelectedDate(c.Value), DateUtils::EConvertError);
+        EXPECT_EQ(Rec.Take(), "B");
+        EXPECT_EQ(Cal.Updates, UpdatesBefore);
+        EXPECT_EQ(Cal.SelectedDate(), Start);
+        EXPECT_EQ(Cal.YearDay(), 102);
+        EXPECT_EQ(Cal.HolidayCodes()[0], 8);  // Ostersonntag
+        EXPECT_EQ(Cal.HolidayCodes()[13], 9);
+        EXPECT_EQ(Cal.SpringStart(), Date(2009, 3, 20));
+        EXPECT_FALSE(Cal.Updating());
+        // Later writes, the click's and the keyboard's ways in, work as before.
+        Cal.SetDay(13);
+        EXPECT_EQ(Rec.Take(), "B C");
+        Cal.ChangeMonth(+1);
+        Cal.ChangeMonth(-1);
+        Cal.SetSelectedDate(Start);
+        ASSERT_EQ(Cal.SelectedDate(), Start);
+        Cal.OnBeforeChange = Cal.OnChange = Cal.OnMonthChange = Cal.OnYearChange = nullptr;
+        Cal.OnClick = nullptr;
+    }
+    // And the control still paints.
+    QImage Image(Cal.size(), QImage::Format_ARGB32_Premultiplied);
+    Cal.render(&Image);
+    EXPECT_EQ(Cal.CellText(0, 3), "12");
 }

@@ -230,9 +230,14 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     EXPECT_TRUE(Near(EasterToday.Strongest, qRgb(255, 0, 0))) << ColorText(EasterToday.Strongest);
     EXPECT_EQ(EasterToday.Pixels, HolidayInk.Pixels);
 
-    // The month step forgets the painted day codes.
+    // The day codes are the displayed month's, kept by UpdateCalendar: after the month step
+    // April's are gone and May's are there before any paint, and 1 May is drawn as a holiday.
     Cal->SetMonth(5);
-    for (int k = 1; k <= 31; ++k) EXPECT_EQ(Cal->HolidayCodes()[k], 0) << k;
+    EXPECT_EQ(Cal->HolidayCodes()[12], 0);
+    EXPECT_EQ(Cal->HolidayCodes()[1], 2);  // Maifeiertag
+    ASSERT_EQ(Cal->CellText(5, 1), "1");
+    const TInk MayDay = InkOf(Render(), Cal->CellRect(5, 1), Role(QPalette::Base));
+    EXPECT_TRUE(Near(MayDay.Strongest, qRgb(255, 0, 0))) << ColorText(MayDay.Strongest);
 }
 
 TEST_F(CalendarPaint, ButtonStyle) {

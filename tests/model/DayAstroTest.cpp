@@ -1,0 +1,185 @@
+// The day's astronomy of the calendar: the daily minimum of the illuminated fraction, the
+// Moon's trend, the offset, and the cache that must give the bits of a fresh computation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "DateUtils.h"
+#include "DayAstro.h"
+#include "TimeFunc.h"
+
+using DateUtils::EncodeDate;
+using DateUtils::EncodeTime;
+
+namespace {
+
+TDateTime At(int Y, int M, int D, int H, int Min) {
+    return EncodeDate(Y, M, D) + EncodeTime(H, Min, 0, 0);
+}
+
+// Bit-for-bit equality (NaN included), for the values a cache must reproduce exactly.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+bool SameBits(long double a, long double b) {
+    // x86-64 extended precision: 10 significant bytes, the rest is padding.
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+void ExpectSameMoon(const DayAstro::TMoonData& a, const DayAstro::TMoonData& b) {
+    EXPECT_TRUE(SameBits(a.Distance, b.Distance));
+    EXPECT_TRUE(SameBits(a.Illumination, b.Illumination));
+    EXPECT_EQ(a.Trend, b.Trend);
+    EXPECT_TRUE(SameBits(a.Rise, b.Rise));
+    EXPECT_TRUE(SameBits(a.Set, b.Set));
+    EXPECT_TRUE(SameBits(a.Transit, b.Transit));
+}
+
+void ExpectSameSun(const DayAstro::TSunData& a, const DayAstro::TSunData& b) {
+    EXPECT_TRUE(SameBits(a.Distance, b.Distance));
+    EXPECT_TRUE(SameBits(a.Rise, b.Rise));
+    EXPECT_TRUE(SameBits(a.Set, b.Set));
+    EXPECT_TRUE(SameBits(a.Transit, b.Transit));
+}
+
+}  // namespace
+
+TEST(MoonTrend, FromTheThreeDailyMinima) {
+    struct TCase {
+        long double y, d, n;
+        std::uint8_t Trend;
+        const char* Reading;
+    };
+    constexpr TCase Cases[] = {
+        {0.10L, 0.01L, 0.05L, 0, "low point: around new moon"},
+        {0.50L, 0.40L, 0.30L, 3, "falling: waning"},
+        {0.50L, 0.40L, 0.40L, 3, "falling, then equal: still waning (n <= d)"},
+        {0.30L, 0.40L, 0.50L, 1, "rising: waxing"},
+        {0.40L, 0.40L, 0.50L, 1, "equal then rising: rising"},
+        {0.40L, 0.40L, 0.40L, 1, "all equal: rising"},
+        {0.30L, 0.40L, 0.40L, 1, "rising then equal: rising"},
+        {0.90L, 0.99L, 0.95L, 2, "high point: around full moon"},
+        {0.99L, 0.99L, 0.95L, 2, "equal then falling: high point"},
+    };
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Reading);
+        EXPECT_EQ(DayAstro::MoonTrendOf(c.y, c.d, c.n), c.Trend);
+    }
+}
+
+TEST(MoonTrend, AroundTheNewMoonOfJanuary2009) {
+    // New moon 26 January 2009, 07:55 UT: the day's minimum is the lowest of the three.
+    struct TCase {
+        int Day;
+        std::uint8_t Trend;
+    };
+    constexpr TCase Cases[] = {{25, 3}, {26, 0}, {27, 1}, {28, 1}};
+    for (const TCase& c : Cases) {
+        SCOPED_TRACE(c.Day);
+        EXPECT_EQ(DayAstro::MoonData(At(2009, 1, c.Day, 12, 0), 51.6L, -7.5L, 0).Trend, c.Trend);
+    }
+}
+
+TEST(DailyMinPhase, TheLowestOfTheDaysWholeHours) {
+    // Around the new moon of 26 January 2009 (07:55 UT) the fraction falls until the
+    // conjunction and rises after it: the lowest whole hour is 08:00.
+    const TDateTime Day = EncodeDate(2009, 1, 26);
+    std::array<long double, 24> Samples{};
+    const long double m = DayAstro::DailyMinPhase(Day + 0.7, &Samples);
+    EXPECT_EQ(m, *std::min_element(Samples.begin(), Samples.end()));
+    EXPECT_EQ(std::min_element(Samples.begin(), Samples.end()) - Samples.begin(), 8);
+    EXPECT_LT(m, 0.001L);
+    // The samples are the fractions at the hours of the day itself, whatever its time.
+    EXPECT_EQ(Samples[0], TimeFunc::MoonIlluminatedFraction(Day));
+    EXPECT_EQ(Samples[12], TimeFunc::MoonIlluminatedFraction(Day + 0.5));
+    EXPECT_TRUE(SameBits(DayAstro::DailyMinPhase(Day), m));
+    EXPECT_TRUE(SameBits(DayAstro::DailyMinPhase(Day + 0.999), m));
+    // Before 1900 the day of an instant is its floor.
+    const TDateTime Old = EncodeDate(1850, 4, 1);
+    EXPECT_TRUE(SameBits(DayAstro::DailyMinPhase(Old + 0.75), DayAstro::DailyMinPhase(Old)));
+}
+
+TEST(DayAstro, OffsetInDays) {
+    EXPECT_TRUE(SameBits(DayAstro::OffsetDays(0), 0.0L));
+    EXPECT_EQ(DayAstro::OffsetDays(2), 2.0L / 24);
+    EXPECT_EQ(DayAstro::OffsetDays(-5.5), -5.5L / 24);
+}
+
+TEST(DayAstro, WhereTheOffsetActs) {
+    // 21 June 2004 at 59.33 N 18.07 E, with the window's offset of two hours.
+    const TDateTime x = At(2004, 6, 21, 10, 30);
+    const long double t = DayAstro::OffsetDays(2);
+    const DayAstro::TMoonData M0 = DayAstro::MoonData(x, 59.33L, -18.07L, 0);
+    const DayAstro::TMoonData M = DayAstro::MoonData(x, 59.33L, -18.07L, t);
+    const DayAstro::TSunData S0 = DayAstro::SunData(x, 59.33L, -18.07L, 0);
+    const DayAstro::TSunData S = DayAstro::SunData(x, 59.33L, -18.07L, t);
+    // The six times move by t; distances and trend do not.
+    for (const auto& [Name, Base, Moved] :
+         {std::tuple{"moon rise", M0.Rise, M.Rise}, std::tuple{"moon set", M0.Set, M.Set},
+          std::tuple{"moon transit", M0.Transit, M.Transit},
+          std::tuple{"sun rise", S0.Rise, S.Rise}, std::tuple{"sun set", S0.Set, S.Set},
+          std::tuple{"sun transit", S0.Transit, S.Transit}}) {
+        SCOPED_TRACE(Name);
+        EXPECT_NEAR(Moved - Base, 2.0 / 24, 1e-9);
+    }
+    EXPECT_TRUE(SameBits(M.Distance, M0.Distance));
+    EXPECT_TRUE(SameBits(S.Distance, S0.Distance));
+    EXPECT_EQ(M.Trend, M0.Trend);
+    // The distances are those of the instant, the fraction that of 00:00 plus the offset.
+    EXPECT_TRUE(SameBits(M0.Distance, TimeFunc::MoonDistanceKm(x)));
+    EXPECT_TRUE(SameBits(S0.Distance, TimeFunc::SunDistanceAU(x) * TimeFunc::KmPerAU));
+    EXPECT_TRUE(
+        SameBits(M0.Illumination, TimeFunc::MoonIlluminatedFraction(EncodeDate(2004, 6, 21))));
+    EXPECT_TRUE(SameBits(M.Illumination, TimeFunc::MoonIlluminatedFraction(At(2004, 6, 21, 2, 0))));
+}
+
+TEST(DayAstroCache, GivesTheBitsOfAFreshComputation) {
+    struct TStep {
+        const char* Name;
+        TDateTime Date;
+        float Latitude, Longitude;
+        double TimeOffset;
+    };
+    const TStep Steps[] = {
+        {"first day, UT", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 0},
+        {"same day and place, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
+        {"same again, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
+        {"same, -5 h (illumination on the day before)", At(2009, 2, 10, 10, 30), 59.33f, -18.07f,
+         -5},
+        {"same, +5.5 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 5.5},
+        {"same, +12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 12},
+        {"same, -12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, -12},
+        {"same, +13.75 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 13.75},
+        {"other latitude", At(2009, 2, 10, 10, 30), 40.0f, -18.07f, 1},
+        {"other longitude", At(2009, 2, 10, 10, 30), 40.0f, 74.0f, -5},
+        {"back to the first place", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
+        {"other time of the same day", At(2009, 2, 10, 18, 0), 59.33f, -18.07f, 1},
+        {"next day", At(2009, 2, 11, 10, 30), 59.33f, -18.07f, 1},
+        {"midnight sun: rise equals set", EncodeDate(2004, 6, 21), 69.0f, -18.0f, 2},
+        {"midnight sun, other offset", EncodeDate(2004, 6, 21), 69.0f, -18.0f, -3.5},
+        {"before 1900, with a time of day", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, 1},
+        {"before 1900, offset", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, -8},
+        {"southern hemisphere", At(2030, 12, 24, 6, 0), -33.9f, -151.2f, 10},
+        {"the window's placeholder place", At(2030, 12, 24, 6, 0), 150.0f, 150.0f, 0},
+        {"-0 is another place than +0", At(2030, 12, 24, 6, 0), -0.0f, 0.0f, 0},
+        {"+0", At(2030, 12, 24, 6, 0), 0.0f, 0.0f, 0},
+    };
+    DayAstro::TDayAstroCache Cache;
+    for (const TStep& s : Steps) {
+        SCOPED_TRACE(s.Name);
+        const long double t = DayAstro::OffsetDays(s.TimeOffset);
+        const auto FreshMoon = DayAstro::MoonData(s.Date, s.Latitude, s.Longitude, t);
+        const auto FreshSun = DayAstro::SunData(s.Date, s.Latitude, s.Longitude, t);
+        // Twice with the same inputs, as the window does, and the Sun before the Moon once.
+        ExpectSameMoon(Cache.Moon(s.Date, s.Latitude, s.Longitude, t), FreshMoon);
+        ExpectSameSun(Cache.Sun(s.Date, s.Latitude, s.Longitude, t), FreshSun);
+        ExpectSameSun(Cache.Sun(s.Date, s.Latitude, s.Longitude, t), FreshSun);
+        ExpectSameMoon(Cache.Moon(s.Date, s.Latitude, s.Longitude, t), FreshMoon);
+    }
+    // The midnight-sun day keeps rise and set exactly equal through the offset.
+    const auto Sun = Cache.Sun(EncodeDate(2004, 6, 21), 69.0f, -18.0f, DayAstro::OffsetDays(2));
+    EXPECT_EQ(Sun.Rise, Sun.Set);
+}
