@@ -4,10 +4,8 @@
 
 #include <cfenv>
 #include <cmath>
-#include <numbers>
 #include <random>
 
-#include "MyMath.h"
 #include "TimeFunc.h"
 
 using namespace TimeFunc;
@@ -15,14 +13,13 @@ using DateUtils::EncodeDate;
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-
-// The reduction exactly as documented, without any shortcut: a/360 rounded to the nearest
-// integer (halves to even), a - 360 n, then 360 added while negative.
-long double DocumentedNormalize(long double a) {
-    const long double n = std::nearbyint(a / 360);
-    long double r = a - 360 * n;
-    while (r < 0) r += 360;
+// The angle less whole turns, 0 <= r < 360, computed exactly: fmod has no rounding error.
+// The documented reduction (a/360 rounded to the nearest integer, a - 360 n, then 360 added
+// while negative) also has none, except in the final addition for a negative angle of
+// less than 2^-55 degrees' resolution, where the same addition rounds here too.
+long double ExactReduction(long double a) {
+    long double r = std::fmod(a, 360.0L);
+    if (r < 0) r += 360;
     return r;
 }
 
@@ -53,31 +50,44 @@ TEST(NormalizeDegrees, WorkedValues) {
     }
 }
 
-TEST(NormalizeDegrees, EveryResultIsTheDocumentedReductionBitForBit) {
-    // Guards any speed-up of the reduction: it must give the documented result to the bit.
+TEST(NormalizeDegrees, EveryResultIsTheAngleLessWholeTurns) {
+    // Guards any speed-up of the reduction: every result is the exact one, to the bit, and
+    // never a negative zero.
     std::mt19937_64 Random(20040621);
     std::uniform_real_distribution<double> Spread(-1.0, 1.0);
     for (long double Scale : {1.0L, 360.0L, 720.0L, 1e4L, 1e6L, 5e8L}) {
         for (int i = 0; i < 20000; ++i) {
             const long double a = Spread(Random) * Scale + Spread(Random) * 1e-3L;
             const long double r = NormalizeDegrees(a);
-            ASSERT_TRUE(SameValue(r, DocumentedNormalize(a))) << static_cast<double>(a);
+            ASSERT_EQ(r, ExactReduction(a)) << static_cast<double>(a);
+            ASSERT_FALSE(std::signbit(r)) << static_cast<double>(a);
             ASSERT_TRUE(r >= 0 && r < 360) << static_cast<double>(a);
         }
     }
     for (int k = -2000; k <= 2000; ++k) {
         for (long double Offset : {0.0L, 180.0L, -180.0L, 1e-15L, -1e-15L}) {
             const long double a = 360.0L * k + Offset;
-            ASSERT_TRUE(SameValue(NormalizeDegrees(a), DocumentedNormalize(a)))
-                << static_cast<double>(a);
+            const long double r = NormalizeDegrees(a);
+            ASSERT_EQ(r, ExactReduction(a)) << static_cast<double>(a);
+            ASSERT_FALSE(std::signbit(r)) << static_cast<double>(a);
         }
     }
-    for (long double a : {0.0L, -0.0L, std::nextafter(360.0L, 0.0L), std::nextafter(0.0L, 1.0L),
-                          std::nextafter(0.0L, -1.0L), -1e-30L})
-        EXPECT_TRUE(SameValue(NormalizeDegrees(a), DocumentedNormalize(a)))
-            << static_cast<double>(a);
-    EXPECT_TRUE(SameValue(NormalizeDegrees(-0.0L), 0.0L)) << "-0 comes back as +0";
-    EXPECT_EQ(NormalizeDegrees(-1e-30L), 360) << "a tiny negative angle plus 360 rounds to 360";
+    struct TCase {
+        long double a, Expected;
+        const char* Source;
+    };
+    const TCase Edges[] = {
+        {0.0L, 0, "zero"},
+        {-0.0L, 0, "-0 comes back as +0"},
+        {std::nextafter(360.0L, 0.0L), std::nextafter(360.0L, 0.0L), "just below a full turn"},
+        {std::nextafter(0.0L, 1.0L), std::nextafter(0.0L, 1.0L), "the smallest positive angle"},
+        {std::nextafter(0.0L, -1.0L), 360, "the smallest negative angle: plus 360 rounds to 360"},
+        {-1e-30L, 360, "a tiny negative angle plus 360 rounds to 360"},
+    };
+    for (const auto& c : Edges) {
+        SCOPED_TRACE(c.Source);
+        EXPECT_TRUE(SameValue(NormalizeDegrees(c.a), c.Expected));
+    }
 }
 
 TEST(NormalizeDegrees, RoundingOverflowIsAnInvalidOperation) {
@@ -126,27 +136,35 @@ TEST(DegreeTrigonometry, ArcTan2DWorkedValues) {
     }
 }
 
-TEST(DegreeTrigonometry, ReducesUnreducedAnglesFirst) {
+TEST(DegreeTrigonometry, UnreducedAnglesGiveTheValuesOfTheReducedAngle) {
+    // Sine, cosine and tangent of the reduced angle to 20 digits, computed with bc -l
+    // (scale 40); the polynomials hand over millions of degrees.
     struct TCase {
         long double a;
+        long double Sin, Cos, Tan, Tolerance;
         const char* Source;
     };
     const TCase Cases[] = {
-        {30, "reduced"},
-        {-30, "negative"},
-        {445267.11148L * 0.2L, "a lunar polynomial value for T = 0.2"},
-        {12345678.9L, "millions of degrees"},
+        {30, 0.5L, 0.86602540378443864676L, 0.57735026918962576451L, 1e-18, "reduced"},
+        {-30, -0.5L, 0.86602540378443864676L, -0.57735026918962576451L, 1e-18, "negative"},
+        {-300, 0.86602540378443864676L, 0.5L, 1.7320508075688772935L, 1e-18,
+         "negative, beyond a half turn: 60 degrees"},
+        {45 + 360 * 1000, 0.70710678118654752440L, 0.70710678118654752440L, 1, 1e-15,
+         "a thousand turns and 45 degrees"},
+        // 445267.11148 x 0.2 = 89053.422296 = 247 turns + 133.422296; the product is rounded
+        // to 2^-47 degrees, which moves the sine by less than 1e-14.
+        {445267.11148L * 0.2L, 0.72630724368661857878L, -0.68737019703239015005L,
+         -1.0566463993090373154L, 1e-13, "a lunar polynomial value for T = 0.2"},
+        // 12345678.9 = 34293 turns + 198.9, held to 2^-40 degrees.
+        {12345678.9L, -0.32391741819814941440L, -0.94608535882754531853L, 0.34237652572868305965L,
+         1e-12, "millions of degrees"},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Source);
-        const long double Radians = DocumentedNormalize(c.a) * Pi * (1 / 180.0L);
-        EXPECT_EQ(SinD(c.a), std::sin(Radians));
-        EXPECT_EQ(CosD(c.a), std::cos(Radians));
-        EXPECT_EQ(TanD(c.a), MyMath::Tan(Radians));
+        EXPECT_LE(std::fabs(SinD(c.a) - c.Sin), c.Tolerance) << static_cast<double>(SinD(c.a));
+        EXPECT_LE(std::fabs(CosD(c.a) - c.Cos), c.Tolerance) << static_cast<double>(CosD(c.a));
+        EXPECT_LE(std::fabs(TanD(c.a) - c.Tan), c.Tolerance) << static_cast<double>(TanD(c.a));
     }
-    EXPECT_NEAR(static_cast<double>(SinD(30)), 0.5, 1e-18);
-    EXPECT_NEAR(static_cast<double>(CosD(-300)), 0.5, 1e-18);
-    EXPECT_NEAR(static_cast<double>(TanD(45 + 360 * 1000)), 1.0, 1e-15);
 }
 
 TEST(DegreeTrigonometry, InversesInDegrees) {

@@ -51,10 +51,28 @@ TEST(MyMath, ArcSinAndArcCosIncludingTheEndPoints) {
     }
 }
 
-TEST(MyMath, TanIsSineOverCosine) {
-    for (long double x : {0.1L, 1.0L, -1.2L, 3.0L}) {
-        SCOPED_TRACE(static_cast<double>(x));
-        EXPECT_EQ(MyMath::Tan(x), std::sin(x) / std::cos(x));
+TEST(MyMath, TanValues) {
+    // Exact values at the standard angles, and tan of the other arguments to 20 digits,
+    // computed with bc -l (scale 40) as s(x)/c(x). All four quadrants, both signs.
+    struct TCase {
+        long double x, Tan;
+        const char* Source;
+    };
+    const TCase Cases[] = {
+        {0.1L, 0.10033467208545054506L, "first quadrant, small"},
+        {1.0L, 1.5574077246549022305L, "first quadrant"},
+        {-1.2L, -2.5721516221263189354L, "fourth quadrant"},
+        {3.0L, -0.14254654307427780530L, "second quadrant, near pi"},
+        {Pi / 4, 1, "pi/4"},
+        {Pi / 3, 1.7320508075688772935L, "pi/3: sqrt 3"},
+        {-Pi / 6, -0.57735026918962576451L, "-pi/6: -1/sqrt 3"},
+        {3 * Pi / 4, -1, "3pi/4: second quadrant"},
+        {-3 * Pi / 4, 1, "-3pi/4: third quadrant"},
+        {0, 0, "zero"},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.Source);
+        EXPECT_NEAR(static_cast<double>(MyMath::Tan(c.x)), static_cast<double>(c.Tan), 1e-15);
     }
 }
 

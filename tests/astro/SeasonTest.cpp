@@ -22,7 +22,12 @@ struct TSeasonCase {
     const char* Time;
     const char* Source;
 };
-// For a time-zone bias of 0; agreement within a second.
+// For a time-zone bias of 0. Pinned, to the second: the moments this method gives (the mean
+// instant of Meeus (1991) table 26.B and the 24 periodic terms of table 26.C, the dynamical
+// time taken as UT). The sky's moments differ by more than a second: by Delta T (about a
+// minute in 2000) and by the method's own error of up to about a minute. The March equinox
+// 2000 is also the moment the tables give, 2451623.81699 (07:36:28); the last row is Meeus's
+// example 27.a (26.a of 1991), JDE 2437837.39245.
 const TSeasonCase SeasonCases[] = {
     {2000, 1, 3, 20, "07:36:28", "March equinox 2000"},
     {2000, 2, 6, 21, "01:48:47", "June solstice 2000"},
@@ -104,6 +109,7 @@ TEST(SeasonStart, EventsBeforeTheReformGiveTheOrigin) {
         SCOPED_TRACE(c.Source);
         EXPECT_EQ(SeasonStart(c.Year, c.Event), 0);
     }
+    // Pinned: this code's moment of the December solstice 1582, after the reform.
     EXPECT_NEAR(SeasonStart(1582, 0), -115789.9196, 5e-5) << "December solstice 1582";
 }
 

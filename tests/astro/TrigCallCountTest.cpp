@@ -1,5 +1,6 @@
 // How many sines and cosines each routine takes. The benchmark's "trig floor" makes the same
-// number of calls as one day's data of the calendar; these counts keep it honest. The test
+// number of calls as one day's data of the calendar; these counts keep it honest. The counts
+// are this code's, pinned, each spelt out from the terms and steps of its routine. The test
 // program is linked with --wrap for sinl, cosl and sincosl (the compiler merges a sine and a
 // cosine of the same angle into one sincosl, counted here as one of each).
 
