@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "DateUtils.h"
 
@@ -65,6 +66,65 @@ TEST(DateUtils, OutOfRangeFailsToDecode) {
     EXPECT_EQ(DayOfWeek(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(DayOfWeek(-std::numeric_limits<double>::infinity()), 0);
     EXPECT_EQ(DayOfWeek(7e15), DayOfWeek(7e15 - 7));  // far out, still a weekday cycle
+}
+
+TEST(DateUtils, EdgeCallsGiveTheLibrarysAnswer) {
+    // What the date services give outside their ranges: the library's error or 0, never a
+    // read past a table or an undefined conversion (the sanitizer build checks those).
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    std::string DecodeDateError;
+    try {
+        std::uint16_t y, m, d;
+        DecodeDate(NaN, y, m, d);
+    } catch (const EConvertError& e) {
+        DecodeDateError = e.what();
+    }
+    ASSERT_FALSE(DecodeDateError.empty());
+    for (double D : {NaN, Inf, -Inf}) {
+        SCOPED_TRACE(D);
+        std::uint16_t h = 7, mi = 7, s = 7, ms = 7;
+        try {
+            DecodeTime(D, h, mi, s, ms);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.what(), DecodeDateError);  // the same error as DecodeDate's
+        }
+        EXPECT_EQ(h + mi + s + ms, 4 * 7);  // nothing written
+    }
+    // Far outside the years that decode a finite date-time still has a time of day.
+    struct TTimeCase {
+        double D;
+        int Milliseconds;
+    };
+    constexpr TTimeCase FarTimes[] = {{1e300, 0}, {-1e300, 0}, {1e15 + 0.5, 12 * 3600000}};
+    for (const TTimeCase& c : FarTimes) {
+        SCOPED_TRACE(c.D);
+        std::uint16_t h, mi, s, ms;
+        DecodeTime(c.D, h, mi, s, ms);
+        EXPECT_EQ(h * 3600000 + mi * 60000 + s * 1000 + ms, c.Milliseconds);
+    }
+
+    struct TMonthCase {
+        int Year, Month;
+        const char* Source;
+    };
+    constexpr TMonthCase BadMonths[] = {
+        {2024, 13, "the month after December"},
+        {2024, 0, "the month before January"},
+        {2024, -1, "negative"},
+        {2024, std::numeric_limits<int>::max(), "the largest int"},
+        {2024, std::numeric_limits<int>::min(), "the smallest int"},
+    };
+    for (const TMonthCase& c : BadMonths) {
+        SCOPED_TRACE(c.Source);
+        EXPECT_EQ(DaysInMonth(c.Year, c.Month), 0);
+        TDateTime out = 123;
+        EXPECT_FALSE(TryEncodeDate(c.Year, c.Month, 1, out));
+        EXPECT_EQ(out, 123);
+    }
+    EXPECT_EQ(DaysInMonth(2024, 12), 31);
+    EXPECT_EQ(DaysInMonth(2024, 1), 31);
 }
 
 TEST(DateUtils, TimeOfDayBefore1900IsLinear) {

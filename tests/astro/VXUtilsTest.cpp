@@ -70,6 +70,13 @@ TEST(VXUtils, DaysOfMonth) {
     }
 }
 
+TEST(VXUtils, DaysOfMonthOutsideTheYearIsZero) {
+    for (int Month : {13, 0, -1, 100, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(Month);
+        EXPECT_EQ(VXUtils::DaysOfMonth(2024, Month), 0);
+    }
+}
+
 TEST(VXUtils, WeekOfYearIsTheIsoWeek) {
     for (const auto& c : WeekCases) {
         SCOPED_TRACE(c.Source);
