@@ -22,6 +22,12 @@ std::string ColorText(QRgb c) {
 
 // The calendar as the main window configures it: lime marks with gray text, framed selection,
 // no holidays, 265 x 129. Today (the fixed clock) is Tuesday 10 February 2009.
+//
+// The expected colours are the calendar's own: its default text colours (today blue
+// (0, 0, 255), public holidays red (255, 0, 0), the weekend maroon (128, 0, 0)), the palette
+// roles it takes its other colours from (Base, Button, ButtonText, Text, Highlight,
+// HighlightedText), and the mark colours the window sets. Pixels are read on the Fusion style
+// with a 12-pixel DejaVu Sans, as the test program sets them up.
 class CalendarPaint : public ::testing::Test {
 protected:
     TPinnedEnvironment Env;
@@ -215,11 +221,11 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     const TRect Easter = Cal->CellRect(0, 3);  // Easter Sunday 12 April 2009
     ASSERT_EQ(Cal->CellText(0, 3), "12");
     const QImage Holiday = Render();
-    EXPECT_EQ(Cal->HolidayCodes()[12], 8);
+    EXPECT_EQ(Cal->HolidayCodes()[12], 8);  // the holiday table's code for Easter Sunday
     const TInk HolidayInk = InkOf(Holiday, Easter, Role(QPalette::Base));
     EXPECT_TRUE(Near(HolidayInk.Strongest, qRgb(255, 0, 0))) << ColorText(HolidayInk.Strongest);
     // An observance (Palm Sunday, the 5th) changes nothing: the weekend colour of a Sunday.
-    EXPECT_EQ(Cal->HolidayCodes()[5], -8);
+    EXPECT_EQ(Cal->HolidayCodes()[5], -8);  // Palm Sunday, Easter Sunday - 7
     const TInk Observance = InkOf(Holiday, Cal->CellRect(0, 2), Role(QPalette::Base));
     EXPECT_TRUE(Near(Observance.Strongest, qRgb(128, 0, 0))) << ColorText(Observance.Strongest);
 
@@ -331,7 +337,7 @@ TEST_F(CalendarPaint, ButtonStyleMarksTodayAndPublicHolidaysInBold) {
         c.MakeMarked();
         const TInk Marked = InkOf(Render(), R, Face, GlyphLevel);
         ASSERT_GT(Ordinary.Pixels, 10);
-        // Bold strokes cover clearly more pixels than the regular ones.
+        // Bold strokes cover clearly more pixels than the regular ones (about 1.4 times here).
         EXPECT_GT(Marked.Pixels, Ordinary.Pixels * 11 / 10)
             << Marked.Pixels << " vs " << Ordinary.Pixels;
         // Both in the header or weekend text colour, never today's blue or the holiday red.
