@@ -50,7 +50,8 @@ struct TKeyCase {
 };
 
 // Sunday first. February 2009 fills rows 1..4 exactly; April 2009 starts on a Wednesday and
-// ends in row 5; January 2011 starts on a Saturday and has days 30 and 31 in row 6.
+// ends in row 5; January 2011 starts on a Saturday and has days 30 and 31 in row 6. Every
+// expected date follows from these layouts and the calendar's key rules.
 const TKeyCase KeyCases[] = {
     {Date(2009, 3, 1), Qt::Key_Left, Date(2009, 2, 28),
      "Left on day 1: last day of the previous month"},
@@ -187,6 +188,7 @@ TEST(CalendarHidden, RenderingAHiddenCalendarUsesItsSize) {
     Cal.resize(265, 129);
     QImage Image(Cal.size(), QImage::Format_ARGB32_Premultiplied);
     Cal.render(&Image);
+    // (261 - 6) div 7 and (125 - 6) div 7, as for the shown calendar above.
     EXPECT_EQ(Cal.DefaultColWidth(), 36);
     EXPECT_EQ(Cal.DefaultRowHeight(), 17);
 }
