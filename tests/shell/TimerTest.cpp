@@ -12,8 +12,9 @@
 
 namespace {
 
-// Timer events never arrive early by more than the platform's rounding; late arrival is
-// what a busy machine causes. So every bound that tells a kept period from a restarted one
+// Timer events never arrive early by more than the platform's rounding (the component uses
+// Qt's precise timers, which keep to the millisecond); late arrival is what a busy machine
+// causes. So every bound that tells a kept period from a restarted one
 // is an early bound of the other outcome: a tick or a poke delayed by a stall of several
 // hundred milliseconds cannot cross it.
 constexpr qint64 EarlyMs = 15;

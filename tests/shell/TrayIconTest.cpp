@@ -43,6 +43,8 @@ std::unique_ptr<TTrayIcon> LoadedIcon(QWidget* Owner, const QString& Hint, bool 
 }  // namespace
 
 TEST(TrayIcon, TipRule) {
+    // The component's rule: a tip is at most the hint's first 63 characters, as the classic
+    // notification area's tip of 64 UTF-16 units with its closing zero holds.
     const QString Long64(64, QLatin1Char('x'));
     const QString Exact63(63, QLatin1Char('y'));
     // A moon symbol outside the basic plane takes two UTF-16 units; placed across the cut

@@ -134,6 +134,7 @@ TEST(UrlLabel, OnlyALeftClickOverTheLabelOpens) {
 }
 
 TEST(UrlLabel, LooksLikeAHyperlink) {
+    // The component's defaults: blue text, purple while the left button is held, underlined.
     TUrlLabel Label;
     EXPECT_EQ(Label.FontColor(), QColor(0, 0, 255));
     EXPECT_EQ(Label.ActiveColor(), QColor(128, 0, 128));
