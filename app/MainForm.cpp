@@ -9,6 +9,7 @@
 #include <QWindowStateChangeEvent>
 #include <exception>
 
+#include "AssetIcons.h"
 #include "Image.h"
 #include "TrayIcon.h"
 #include "VXCal.h"
@@ -66,7 +67,15 @@ int TForm1::PictureOfSlot(int Slot) {
 
 QIcon TForm1::PhaseIcon(int Slot) const {
     const int Holder = PictureOfSlot(Slot);
-    return Holder == 0 ? QIcon() : TrayIcons[static_cast<std::size_t>(Holder)];
+    if (Holder == 0) return QIcon();
+    const QIcon& Held = TrayIcons[static_cast<std::size_t>(Holder)];
+    return Held.isNull() ? SelvaneAssets::IconSet(QStringLiteral("TrayIcon%1").arg(Holder)) : Held;
+}
+
+const QIcon& TForm1::HolderIcon(int K) {
+    QIcon& Held = TrayIcons[static_cast<std::size_t>(K)];
+    if (Held.isNull()) Held = SelvaneAssets::IconSet(QStringLiteral("TrayIcon%1").arg(K));
+    return Held;
 }
 
 void TForm1::Guarded(void (TForm1::*Handler)()) {

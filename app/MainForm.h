@@ -286,7 +286,13 @@ private:
     void Guarded(void (TForm1::*Handler)());
     // The picture number k (Image k, TrayIcon k) of phase slot 1..31; 0 for another slot.
     static int PictureOfSlot(int Slot);
-    void HideSlotPictures();
+    // The slot pictures hold their decoded picture only while shown: it is read when a
+    // picture is shown and let go when it is hidden, so a window waiting in the tray keeps
+    // one of the 28 in memory, and start-up decodes none. Keep is hidden but keeps it.
+    void HideSlotPictures(const TImage* Keep = nullptr);
+    void ShowSlotPicture(TImage* Picture);
+    // Holder K's icon (TrayIcon K), read on first use.
+    const QIcon& HolderIcon(int K);
     // After a successful load: a file of fewer than twelve lines gets the design defaults
     // of the missing lines appended, so that the handlers' writes to them are kept.
     void FillMissingSettings();

@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPixmap>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
+#include "AssetIcons.h"
 #include "DateUtils.h"
 #include "Dialogs.h"
 #include "FormControls.h"
@@ -55,9 +57,20 @@ int SearchRow(const QListWidget* List, int Wanted, int Limit) {
 
 }  // namespace
 
-void TForm1::HideSlotPictures() {
-    for (int Slot = 1; Slot <= 31; ++Slot)
-        if (TImage* Picture = PhaseImages_[static_cast<std::size_t>(Slot)]) Picture->hide();
+void TForm1::HideSlotPictures(const TImage* Keep) {
+    for (int Slot = 1; Slot <= 31; ++Slot) {
+        TImage* Picture = PhaseImages_[static_cast<std::size_t>(Slot)];
+        if (!Picture) continue;
+        Picture->hide();
+        if (Picture != Keep && !Picture->Picture().isNull()) Picture->SetPicture(QPixmap());
+    }
+}
+
+void TForm1::ShowSlotPicture(TImage* Picture) {
+    if (!Picture) return;
+    if (Picture->Picture().isNull())
+        Picture->SetPicture(QPixmap(SelvaneAssets::PicturePath(Picture->objectName())));
+    Picture->show();
 }
 
 void TForm1::Button1Click() {
@@ -103,14 +116,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Timer1Timer() {
-    HideSlotPictures();
     // One slot a tick by slot number, not around the cycle: 31 to 1 passes all between.
     if (ShownIndex_ < PhaseIndex_)
         ++ShownIndex_;
     else if (ShownIndex_ > PhaseIndex_)
         --ShownIndex_;
     ShownIndex_ = std::clamp(ShownIndex_, 1, 31);
-    if (TImage* Picture = PhaseImages_[static_cast<std::size_t>(ShownIndex_)]) Picture->show();
+    TImage* Shown = PhaseImages_[static_cast<std::size_t>(ShownIndex_)];
+    HideSlotPictures(Shown);
+    ShowSlotPicture(Shown);
     if (ShownIndex_ == PhaseIndex_) {
         Timer1->SetEnabled(false);
         if (HiddenToTray_) Traymoon->HideApplication();

@@ -102,10 +102,11 @@ void TForm1::CreatePhaseGroup() {
     Panel1->setAutoFillBackground(true);
     for (int K = 1; K <= 28; ++K) {
         // Image25 and Image28 stand 3 pixels lower and higher; their pictures make up for it.
+        // Each reads its picture, named as the control, when it is first shown.
         const int Top = K == 25 ? 8 : K == 28 ? 2 : 5;
-        const QString Name = QStringLiteral("Image%1").arg(K);
+        const QByteArray Name = QStringLiteral("Image%1").arg(K).toLatin1();
         Images[static_cast<std::size_t>(K)] =
-            MakePicture(Panel1, Name.toLatin1().constData(), QRect(5, Top, 300, 300), Name);
+            MakePicture(Panel1, Name.constData(), QRect(5, Top, 300, 300), QString());
     }
     Label9 = MakeLabel(Panel1, "Label9", 2, 294, QStringLiteral("+/- 1 day"), false);
 }
@@ -146,19 +147,29 @@ void TForm1::CreateDateGroup() {
     ListBox2 = MakeList(this, "ListBox2", QRect(363, 104, 41, 129), NumberEntries(1, 12));
 
     // The calendar's settings in the order the form applies them, its events after them.
+    // The Moon and Sun data of the places the settings pass through (-1/-1, 150/-1) are
+    // never read and cost several milliseconds each: the astronomy option is held back
+    // until after the last write, and then computes the place the settings end at once.
     VXCalendar = new TVXCalendar(this);
     VXCalendar->setObjectName(QStringLiteral("VXCalendar"));
+    const TCalendarOptions Options{coAutoDeleteMarks, coCalcAstroData, coGridLines,
+                                   coFrameSelection,  coShowMarks,     coUseCurrentDate};
+    const auto WithoutAstronomy = [](TCalendarOptions Set) {
+        Set.Exclude(coCalcAstroData);
+        return Set;
+    };
+    VXCalendar->SetCalendarOptions(WithoutAstronomy(VXCalendar->CalendarOptions()));
     VXCalendar->setGeometry(406, 104, 265, 129);
     VXCalendar->BackgroundColors().Marked = clLime;
     VXCalendar->TextColors().Marked = clGray;
     VXCalendar->SetGermanState(gsNone);
-    VXCalendar->SetCalendarOptions({coAutoDeleteMarks, coCalcAstroData, coGridLines,
-                                    coFrameSelection, coShowMarks, coUseCurrentDate});
+    VXCalendar->SetCalendarOptions(WithoutAstronomy(Options));
     VXCalendar->SetDrawStyle(cdsColorGrid);
     VXCalendar->SetLatitude(150);
     VXCalendar->SetLongitude(150);
     VXCalendar->SetSaturdayAsSunday(false);
     VXCalendar->SetStartOfWeek(dowSunday);
+    VXCalendar->SetCalendarOptions(Options);
     VXCalendar->OnChange = [this](QObject*) { CalendarChange(); };
     VXCalendar->OnClick = [this](QObject*) { Guarded(&TForm1::Button1Click); };
 

@@ -40,15 +40,13 @@ void TForm1::CreateTray() {
     Traymoon->SetIconVisible(true);
     Traymoon->SetIcon(SelvaneAssets::IconSet(QStringLiteral("Traymoon")));
 
-    // The holders only keep their pictures: nothing of theirs ever reaches the
-    // notification area.
-    for (int K = 1; K <= 28; ++K)
-        TrayIcons[static_cast<std::size_t>(K)] =
-            SelvaneAssets::IconSet(QStringLiteral("TrayIcon%1").arg(K));
+    // The 28 holders TrayIcons only keep pictures, read when first asked for (HolderIcon):
+    // nothing of theirs ever reaches the notification area.
 }
 
 void TForm1::UpdateTrayIcon() {
-    Traymoon->SetIcon(PhaseIcon(PhaseIndex_));
+    const int Holder = PictureOfSlot(PhaseIndex_);
+    Traymoon->SetIcon(Holder == 0 ? QIcon() : HolderIcon(Holder));
     // Removed and added again, so that the notification area shows the new picture.
     Traymoon->SetIconVisible(false);
     Traymoon->SetIconVisible(true);
