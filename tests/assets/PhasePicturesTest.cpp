@@ -17,7 +17,9 @@ struct TSlotCase {
     int Side;          // +1 lit on the right, -1 on the left, 0 neither
 };
 
-// Slot table of the window and the age classification's ranges. Slots 13, 18 and 20 are
+// Slot table of the window and the age classification's ranges, as the lunar model
+// classifies the mean age (model/, LunarPhase) and the generator draws them
+// (assets/generator/PhaseTable.h): the program's own values. Slots 13, 18 and 20 are
 // never a day's slot: the animation only passes through them. Image14 holds slots 18 and
 // 19 and so shows slot 19's range; Image11 (slot 13) and Image15 (slot 20) hold theirs
 // alone and show the middle between their neighbour pictures' phases: Image11 between
@@ -72,8 +74,8 @@ TLitMeasure MeasurePhasePicture(int K) {
 
 // Disk: opaque pixels above the dark outline ring; sunlit: above the night side and its rim.
 constexpr int IconDiskLevel = 36, IconLitLevel = 96;
-// The icons are exposed brighter than the pictures (2.0 against 1.15): sunlight that
-// reaches the icons' lit level of 96 gives a grey of 75 in a picture.
+// The icons are exposed brighter than the pictures (the generator's exposures, 2.0 against
+// 1.15): sunlight that reaches the icons' lit level of 96 gives a grey of 75 in a picture.
 constexpr int PictureLitLevelOfIcons = 75;
 TLitMeasure MeasureTrayIcon(int K, int Size = 16) {
     return MeasureLit(Picture(QStringLiteral("TrayIcon%1-%2").arg(K).arg(Size)), IconDiskLevel,
@@ -150,11 +152,11 @@ TEST(PhasePictures, TrayIconsShowThePhaseOfTheirPicture) {
 }
 
 TEST(PhasePictures, NorthIsUp) {
-    // Mare Crisium (17 N, 59 E) lies right of the centre and above the equator, at
-    // (150 + 146 u, 150 - 146 v) with u = cos 17 sin 59, v = sin 17. Its mirror image below
-    // the equator is highland, lit the same way: the mare is the darker one in every
-    // picture that shows it lit, from Image5 (64 deg waxing) to Image15 (156 deg waning,
-    // before the terminator reaches it at 149 deg).
+    // Mare Crisium (about 17 N, 59 E on the lunar maps) lies right of the centre and above the
+    // equator, at (150 + 146 u, 150 - 146 v) with u = cos 17 sin 59, v = sin 17. Its mirror image
+    // below the equator is highland, lit the same way: the mare is the darker one in every picture
+    // that shows it lit, from Image5 (64 deg waxing) to Image15 (156 deg waning, before the
+    // terminator reaches it at 149 deg).
     const QRect crisium(265, 103, 10, 10), mirror(265, 188, 10, 10);
     for (const TSlotCase& c : Slots) {
         if (c.FirstSlot < 7 || c.FirstSlot > 20) continue;
