@@ -1,39 +1,184 @@
 #!/usr/bin/env bash
-# window_check.sh PROGRAM OUTDIR — runs inside run_under_xvfb.sh. Starts the program in an
-# empty working folder, as a user would, and checks that its window comes up with its
-# title and its fixed size; leaves a screenshot in OUTDIR.
+# window_check.sh PROGRAM OUTDIR ASSETS — runs inside run_under_xvfb.sh. Starts the program
+# in an empty working folder, as a user's first start: the load-error box comes first, then
+# the full window, which is checked by its pixels against the pictures in ASSETS (the map,
+# the picture buttons on the background, one of the 28 phase pictures); then the EXIT
+# picture button ends the program, so that a sanitizer build checks a real end. Leaves
+# window.png (the 800 x 480 client area) and the screenshots in OUTDIR. Ends with
+# "N passed, N failed"; the exit status is 0 only when nothing failed.
 set -uo pipefail
-PROGRAM=${1:?usage: window_check.sh PROGRAM OUTDIR}
-OUT=${2:?usage: window_check.sh PROGRAM OUTDIR}
+PROGRAM=${1:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
+OUT=${2:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
+ASSETS=${3:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
 RUNNER=${E2E_RUNNER:?run me under run_under_xvfb.sh}
 mkdir -p "$OUT"
+rm -f "$OUT"/*.png
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(cd "$work" && exec "$PROGRAM") &
-pid=$!
+pass=0 fail=0
+ok() { echo "ok   - $*"; pass=$((pass + 1)); }
+bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Selvane 3\.3$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+# The visible windows titled "Selvane 3.3" as "ID W H", one a line.
+titled_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '^Selvane 3\.3$' 2>/dev/null); do
+        viewable "$id" || continue
+        read -r _ _ w h < <("$RUNNER" --geometry "$id")
+        echo "$id $w $h"
+    done
+}
+# Waits up to SECONDS for a titled window of size W x H (or, with "small", smaller than the
+# window); prints its id.
+wait_window() {
+    local secs=$1 want=$2 i id w h
+    for ((i = 0; i < secs * 10; i++)); do
+        while read -r id w h; do
+            [ -z "$id" ] && continue
+            if [ "$want" = small ]; then
+                [ "$w" -lt 800 ] && [ "$h" -lt 480 ] && { echo "$id"; return 0; }
+            elif [ "${w}x$h" = "$want" ]; then
+                echo "$id"
+                return 0
+            fi
+        done < <(titled_windows)
+        sleep 0.1
+    done
+    return 1
+}
+# Pixels that differ by more than a few percent between two pictures of one size.
+differing() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+crop() { convert "$1" -crop "$2" +repage "$3"; }  # FILE WxH+X+Y OUT
+
+(cd "$work" && exec "$PROGRAM") >"$OUT/program.log" 2>&1 &
+pid=$!
+# The pointer rests off the window, so that no hover look or map read-out shows.
+xdotool mousemove 0 0
+
+# 1. A first start: the box about the missing settings file, before the window.
+box=$(wait_window 30 small)
+if [ -n "$box" ]; then
+    ok "the load-error box comes first, titled \"Selvane 3.3\""
+    if [ -z "$(wait_window 1 800x480)" ]; then ok "no window behind the box yet"; else
+        bad "the window shows behind the load-error box"; fi
+    "$RUNNER" --snap "$OUT/box.png"
+    read -r bx by bw bh < <("$RUNNER" --geometry "$box")
+    # Its one button, OK, at the lower right.
+    xdotool mousemove $((bx + bw - 52)) $((by + bh - 24)) click 1
+    xdotool mousemove 0 0
+else
+    bad "no load-error box on a first start"
+fi
+
+# 2. The window: 800 x 480, centred, its start-up finished (the first tick after a second,
+# the phase animation up to three seconds).
+window=$(wait_window 30 800x480)
+if [ -z "$window" ]; then
+    bad "no visible 800 x 480 window titled \"Selvane 3.3\""
+else
+    ok "window \"Selvane 3.3\" is 800 x 480"
+    read -r wx wy _ _ < <("$RUNNER" --geometry "$window")
+    # Centred with its frame (none without a window manager) in the work area (the screen
+    # less the docks, such as the notification area's panel).
+    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA 2>/dev/null |
+        awk -F' = ' 'NF == 2 {gsub(/,/, " ", $2); split($2, a, " "); print a[1], a[2], a[3], a[4]}')
+    if [ -z "${aw:-}" ]; then
+        ax=0 ay=0
+        read -r aw ah < <(xdpyinfo | awk '/dimensions:/ {split($2, d, "x"); print d[1], d[2]}')
+    fi
+    read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
+        awk -F' = ' 'NF == 2 {gsub(/,/, " ", $2); print $2}')
+    fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
+    dx=$(((2 * (wx - fl) + 800 + fl + fr) - (2 * ax + aw)))
+    dy=$(((2 * (wy - ft) + 480 + ft + fb) - (2 * ay + ah)))
+    if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
+        ok "centred on the screen (client at $wx,$wy)"
+    else
+        bad "not centred: the frame's centre is $((dx / 2)),$((dy / 2)) px off the work area's"
+    fi
+    sleep 5
+    "$RUNNER" --snap "$OUT/screen.png"
+    crop "$OUT/screen.png" "800x480+$wx+$wy" "$OUT/window.png"
+    shot=$OUT/window.png
+
+    # The map, 1:1 at 311,235, but for the marker's corner: a first start places it at
+    # 30°N 180°W (map 0,60), with its arrow pieces within 35 pixels of it.
+    mask=(-fill black -draw "rectangle 0,15 45,105")
+    convert "$shot" -crop 360x180+311+235 +repage "${mask[@]}" "$OUT/map-shown.png"
+    convert "$ASSETS/map.png" "${mask[@]}" "$OUT/map-expected.png"
+    n=$(differing "$OUT/map-shown.png" "$OUT/map-expected.png")
+    if [ "$n" -le 20 ]; then ok "the map is drawn at its place ($n pixels differ)"; else
+        bad "the map differs from its picture in $n pixels"; fi
+    # The marker itself, a white ring, at map 0,58 .. 1,61; it shows one second in three.
+    ring=0
+    for _ in $(seq 8); do
+        "$RUNNER" --snap "$OUT/blink.png"
+        ring=$(convert "$OUT/blink.png" -crop "2x4+$((wx + 311))+$((wy + 293))" +repage \
+            -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+        [ "$ring" -ge 200 ] && break
+        sleep 0.4
+    done
+    rm -f "$OUT/blink.png"
+    if [ "$ring" -ge 200 ]; then ok "the marker blinks at 30°N 180°W"; else
+        bad "no marker at 30°N 180°W within 3 s (brightest $ring)"; fi
+
+    # The picture buttons in their normal look over the background.
+    convert "$ASSETS/Image29.png" \
+        "$ASSETS/exitimg.png" -geometry +690+16 -composite \
+        "$ASSETS/hideimg.png" -geometry +690+45 -composite \
+        "$ASSETS/saveimg.png" -geometry +690+74 -composite \
+        "$ASSETS/changeimg.png" -geometry +690+101 -composite \
+        "$ASSETS/Helpimg.png" -geometry +690+130 -composite \
+        -crop 110x140+686+12 +repage "$OUT/buttons-expected.png"
+    crop "$shot" 110x140+686+12 "$OUT/buttons-shown.png"
+    n=$(differing "$OUT/buttons-shown.png" "$OUT/buttons-expected.png")
+    if [ "$n" -le 20 ]; then ok "the five picture buttons over the background ($n pixels differ)"
+    else bad "the picture buttons differ from their pictures in $n pixels"; fi
+
+    # The Moon: exactly one of the 28 phase pictures in Panel1 (Image25 at 5,8, Image28 at
+    # 5,2, the rest at 5,5), "+/- 1 day" masked at its lower left.
+    best='' best_n=999999
+    for k in $(seq 28); do
+        top=5
+        [ "$k" = 25 ] && top=8
+        [ "$k" = 28 ] && top=2
+        label=(-fill black -draw "rectangle 0,$((289 - top + 5)) 45,299")
+        convert "$shot" -crop "300x300+5+$top" +repage "${label[@]}" "$OUT/moon-shown.png"
+        convert "$ASSETS/Image$k.png" "${label[@]}" "$OUT/moon-expected.png"
+        n=$(differing "$OUT/moon-shown.png" "$OUT/moon-expected.png")
+        if [ "$n" -lt "$best_n" ]; then best=$k best_n=$n; fi
+    done
+    rm -f "$OUT/moon-shown.png" "$OUT/moon-expected.png"
+    if [ "$best_n" -le 20 ]; then ok "the Moon shows phase picture Image$best ($best_n pixels differ)"
+    else bad "no phase picture in the Moon's place (nearest Image$best, $best_n pixels differ)"; fi
+    spread=$(convert "$shot" -crop 300x300+5+5 +repage -colorspace Gray \
+        -format '%[fx:int(1000*standard_deviation)]' info:)
+    if [ "$spread" -gt 20 ]; then ok "the Moon's place is not flat"; else
+        bad "the Moon's place is flat (spread $spread)"; fi
+
+    # 3. The EXIT picture button, at its hot area 688,15 105 x 19, ends the program.
+    xdotool mousemove $((wx + 688 + 52)) $((wy + 15 + 9)) click 1
+fi
+
+ended=''
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
     sleep 0.1
 done
-status=0
-if [ -z "$window" ]; then
-    echo "FAIL - no visible window titled \"Selvane 3.3\""
-    status=1
+if [ -n "$ended" ]; then
+    wait "$pid"
+    code=$?
+    if [ "$code" = 0 ]; then ok "EXIT ends the program with status 0"; else
+        bad "the program ended with status $code (log: $OUT/program.log)"; fi
 else
-    read -r _ _ w h < <("$RUNNER" --geometry "$window")
-    if [ "$w" = 800 ] && [ "$h" = 480 ]; then
-        echo "ok   - window \"Selvane 3.3\" is 800 x 480"
-    else
-        echo "FAIL - window \"Selvane 3.3\" is $w x $h, not 800 x 480"
-        status=1
-    fi
-    sleep 0.5
-    "$RUNNER" --snap "$OUT/window.png"
+    bad "the program still runs 30 s after EXIT"
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
 fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-exit "$status"
+if [ -e "$work/svpref.ini" ]; then bad "closing wrote the settings file"; else
+    ok "closing saves nothing"; fi
+
+echo "$pass passed, $fail failed"
+[ "$fail" = 0 ]
