@@ -51,19 +51,20 @@ toplevels() {
 # the program's windows that a window manager has framed.
 managed() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'; }
 tray_icon() {
-    local root id
+    local root id x y w h
     root=$(root_id)
     for id in $(xdotool search --classname "^$1\$" 2>/dev/null); do
         id=$(printf '0x%x' "$id")
         [ "$(parent_of "$id")" = "$root" ] && continue
         managed "$id" && continue
-        set -- $(geometry "$id")
-        if [ "$3" -gt 1 ] && [ "$4" -gt 1 ]; then echo "$1 $2 $3 $4"; return 0; fi
+        read -r x y w h <<<"$(geometry "$id")"
+        if [ "$w" -gt 1 ] && [ "$h" -gt 1 ]; then echo "$x $y $w $h"; return 0; fi
     done
     return 1
 }
 
 # Owner of an X selection, 0x0 when none; through libX11, which every X client has.
+# shellcheck disable=SC2317  # called by tray_ready, through wait_for
 selection_owner() {
     python3 - "$1" <<'PY'
 import ctypes, sys
@@ -92,7 +93,7 @@ esac
 
 # ------------------------------------------------------------------ options ---
 
-TRAY=trayer WM= SCREEN=1024x768x24 TIMEOUT=120 LOGS=
+TRAY=trayer WM='' SCREEN=1024x768x24 TIMEOUT=120 LOGS=''
 while [ $# -gt 0 ]; do
     case "$1" in
     --tray) TRAY=${2:?}; shift 2 ;;
@@ -130,6 +131,7 @@ start_bg() {
 
 alive() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
 
+# shellcheck disable=SC2317  # called by cleanup, the exit trap
 token_pids() {
     grep -lzxF "SELVANE_E2E_TOKEN=$TOKEN" /proc/[0-9]*/environ 2>/dev/null |
         sed 's|^/proc/||; s|/environ$||' | grep -vx "$$" || true
@@ -146,9 +148,12 @@ stop_pids() {
         [ $any = 0 ] && return 0
         sleep 0.1
     done
-    for pid in "$@"; do alive "$pid" && kill -KILL "$pid" 2>/dev/null || true; done
+    for pid in "$@"; do
+        if alive "$pid"; then kill -KILL "$pid" 2>/dev/null || true; fi
+    done
 }
 
+# shellcheck disable=SC2317  # the exit trap
 cleanup() {
     local rc=$? i
     trap - EXIT INT TERM
@@ -158,7 +163,7 @@ cleanup() {
     stop_pids $(token_pids)
     wait 2>/dev/null || true
     rm -rf "$WORK"
-    exit $rc
+    exit "$rc"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
@@ -216,6 +221,7 @@ if [ -n "$WM" ]; then
         exit 69
 fi
 
+# shellcheck disable=SC2317  # called through wait_for
 tray_ready() { [ "$(selection_owner _NET_SYSTEM_TRAY_S0)" != 0x0 ]; }
 if [ "$TRAY" = trayer ]; then
     start_bg tray env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" NO_AT_BRIDGE=1 \

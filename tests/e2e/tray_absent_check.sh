@@ -7,7 +7,7 @@
 set -uo pipefail
 PROBE=${1:?usage: tray_absent_check.sh PROBE OUTDIR}
 OUT=${2:?usage: tray_absent_check.sh PROBE OUTDIR}
-# shellcheck source=probe_lib.sh disable=SC2034  # PROBE and DESC are read there
+# shellcheck source-path=SCRIPTDIR source=probe_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/probe_lib.sh"
 
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }

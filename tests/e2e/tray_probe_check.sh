@@ -7,17 +7,17 @@
 set -uo pipefail
 PROBE=${1:?usage: tray_probe_check.sh PROBE OUTDIR}
 OUT=${2:?usage: tray_probe_check.sh PROBE OUTDIR}
-# shellcheck source=probe_lib.sh disable=SC2034  # PROBE and DESC are read there
+# shellcheck source-path=SCRIPTDIR source=probe_lib.sh
 . "$(dirname "${BASH_SOURCE[0]}")/probe_lib.sh"
 HINT="Selvane tray probe: a tip shows only the first 63 characters of its hint"
 TIP=${HINT:0:63}
 
 # The largest top-level window mapped since the list in $OUT/.before: "X Y W H".
 new_window() {
-    local id best='' area=0
+    local id x y w h best='' area=0
     for id in $(comm -13 "$OUT/.before" <("$RUNNER" --toplevels)); do
-        set -- $("$RUNNER" --geometry "$id")
-        if [ $(($3 * $4)) -gt $area ]; then area=$(($3 * $4)); best="$1 $2 $3 $4"; fi
+        read -r x y w h <<<"$("$RUNNER" --geometry "$id")"
+        if [ $((w * h)) -gt $area ]; then area=$((w * h)); best="$x $y $w $h"; fi
     done
     [ -n "$best" ] && echo "$best"
 }
