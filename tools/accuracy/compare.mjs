@@ -241,8 +241,26 @@ function compareEvent(key, year, day, value, findNext, unit) {
     if (near.length === 0) { count(`${key}|engine has none within a day`); return; }
     let best = near[0];
     for (const e of near) if (Math.abs(e - value) < Math.abs(best - value)) best = e;
+    if (Math.abs(value - best) > 1 / 24) count(`${key}|more than an hour from the engine's nearest`);
     tally.add(key, year, (value - best) * unit, { ...current, value, engine: best });
+    if (year < 2200) bands.add(key, bandOf(current.lat), (value - best) * unit);
 }
+
+// The same differences by latitude, 1600-2199 (before the missing Delta T grows).
+const BANDS = [[0, 30], [30, 45], [45, 55], [55, 60], [60, 65]];
+const bandOf = (lat) => BANDS.findIndex(([lo, hi]) => Math.abs(lat) >= lo && Math.abs(lat) <= hi);
+const bands = {
+    values: new Map(),
+    add(key, band, value) {
+        const k = `${key}|${band}`;
+        if (!this.values.has(k)) this.values.set(k, []);
+        this.values.get(k).push(Math.abs(value));
+    },
+    stats(key, band) {
+        const v = (this.values.get(`${key}|${band}`) || []).slice().sort((a, b) => a - b);
+        return { n: v.length, median: quantile(v, 0.5), p95: quantile(v, 0.95), max: v[v.length - 1] };
+    },
+};
 
 // ---------------------------------------------------------------- days and places
 
@@ -446,6 +464,17 @@ centuryTable('Illuminated fraction and distance',
 centuryTable('Moon rise and set against the library\'s own altitude condition',
              [ROWS.moonRiseLib, ROWS.moonSetLib]);
 
+print('### Moon and Sun by latitude, 1600–2199: median / 95th percentile / maximum');
+print();
+print('| latitude (north or south) | n | Moon rise (min) | Moon set (min) | Moon transit (min) | Sun rise (s) | Sun set (s) |');
+print('|---|---|---|---|---|---|---|');
+BANDS.forEach(([lo, hi], b) => {
+    const keys = [ROWS.moonRise, ROWS.moonSet, ROWS.moonTransit, ROWS.sunRise, ROWS.sunSet];
+    print(`| ${lo}°–${hi}° | ${bands.stats(ROWS.moonTransit[0], b).n} | ` +
+          `${keys.map(([k, , d]) => cell(bands.stats(k, b), d)).join(' | ')} |`);
+});
+print();
+
 print('### Season starts, per century: median / 95th percentile / maximum, and the day right');
 print();
 print('| century | events | vs UT (min) | vs TT (min) | day right |');
@@ -460,11 +489,11 @@ print();
 
 print('### Events without a counterpart (random days and places)');
 print();
-print('| event | compared | window shows "-" | "-" but the engine has one that UT day | program\'s event outside its UT day | … and the engine has one on that day | engine has none within a day of the program\'s |');
-print('|---|---|---|---|---|---|---|');
+print('| event | compared | of those, more than an hour from the engine\'s nearest | window shows "-" | "-" but the engine has one that UT day | program\'s event outside its UT day | … and the engine has one on that day | engine has none within a day of the program\'s |');
+print('|---|---|---|---|---|---|---|---|');
 for (const k of ['Sun rise', 'Sun set', 'Sun transit', 'Moon rise', 'Moon set', 'Moon transit']) {
     const g = (s) => counts.get(`${k}|${s}`) || 0;
-    print(`| ${k} | ${tally.stats(k, 'all').n} | ${g('dash')} | ${g('dash but engine has one on the day')} | ` +
+    print(`| ${k} | ${tally.stats(k, 'all').n} | ${g('more than an hour from the engine\'s nearest')} | ${g('dash')} | ${g('dash but engine has one on the day')} | ` +
           `${g('outside its UT day')} | ${g('outside its UT day, engine has one on the day')} | ${g('engine has none within a day')} |`);
 }
 print();
