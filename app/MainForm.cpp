@@ -104,8 +104,12 @@ void TForm1::closeEvent(QCloseEvent* Event) {
 void TForm1::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous() && !Centred_) {
         Centred_ = true;
-        if (const QScreen* Screen = screen())
-            move(Screen->availableGeometry().center() - rect().center());
+        // With its frame, where the platform knows it before the window is mapped.
+        if (const QScreen* Screen = screen()) {
+            QRect Frame = frameGeometry();
+            Frame.moveCenter(Screen->availableGeometry().center());
+            move(Frame.topLeft());
+        }
     }
     ResumeVisualTimers();
     QWidget::showEvent(Event);
