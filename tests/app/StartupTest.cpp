@@ -1,6 +1,7 @@
 // Start-up: the window and its controls, the settings load with its message box, the lists
 // and boxes set from the lines, the two-stage time offset and the first tick of Timer4.
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QRegularExpression>
@@ -314,5 +315,40 @@ TEST_F(Startup, ControlsStandWhereTheWindowIsLaidOut) {
          {"Button1", "Button2", "Button3", "ButtonSpara", "Buttonweek", "ButtonHelpknapp"}) {
         const auto* W = Form->findChild<QWidget*>(QString::fromLatin1(Name));
         EXPECT_TRUE(!W || W->isHidden()) << Name;
+    }
+}
+
+// With the window's face (a metric-compatible substitute of "MS Sans Serif"), no caption is
+// cut by its control or runs into its neighbour.
+TEST_F(Startup, CaptionsFitTheirControlsAndLeaveTheirNeighboursFree) {
+    Build();
+    Show();
+    // The substitute the layout is measured with (Debian's fonts-liberation2).
+    EXPECT_EQ(QFontInfo(Label("Label11")->font()).family(), QStringLiteral("Liberation Sans"));
+    for (const char* Name : {"Checkfiske", "CheckStart", "Check05", "Checksommar"}) {
+        QCheckBox* B = Box(Name);
+        EXPECT_LE(B->sizeHint().width(), B->width())
+            << Name << " \"" << B->text().toStdString() << "\" is cut";
+    }
+    // Left label, the control or label to its right on the same row.
+    const std::pair<const char*, const char*> Rows[] = {
+        {"Label5", "newmoon"},    {"Label6", "firstq"},       {"Label7", "fullmoon"},
+        {"Label8", "lastq"},      {"Label1", "Label2"},       {"Label2", "Label4"},
+        {"Label17", "Check05"},   {"Check05", "Checksommar"}, {"Label3", "Label15"},
+        {"Label15", "UrlLabel2"}, {"Labeldec", "Labeldeg"},   {"latlongdec", "latlongdeg"},
+    };
+    for (const auto& [Left, Right] : Rows) {
+        const QRect L = Widget(Left)->geometry(), R = Widget(Right)->geometry();
+        EXPECT_LT(L.right(), R.left()) << Left << " runs into " << Right;
+    }
+    // The right column and the bottom line end inside the window.
+    for (const char* Name : {"Label11", "Label14", "Label13", "Label19", "Label22", "Label16",
+                             "Label21", "Label18", "uppgang", "mandistans", "UrlLabel2"})
+        EXPECT_LE(Widget(Name)->geometry().right(), 799) << Name;
+    QWidget* Group = Widget("RadioGroup1");
+    for (QWidget* Item : Group->findChildren<QWidget*>()) {
+        if (!Item->inherits("QRadioButton")) continue;
+        EXPECT_LE(Item->geometry().x() + Item->sizeHint().width(), Group->width())
+            << Item->objectName().toStdString();
     }
 }
