@@ -89,6 +89,8 @@ public:
     ~TVXCalendar() override;
 
     // ---- the selected date ----
+    // A Year write of a year outside the season routine's -1000..3000 throws
+    // E_OutOfAlgorithRange after OnBeforeChange, before anything is stored.
     int Year() const { return DateElement(1); }
     void SetYear(int Value) { SetDateElement(1, Value); }
     int Month() const { return DateElement(2); }
@@ -96,6 +98,8 @@ public:
     int Day() const { return DateElement(3); }
     void SetDay(int Value) { SetDateElement(3, Value); }
     TDateTime SelectedDate() const { return FSelectedDate; }
+    // A date-time that does not decode (NaN, an infinity, outside years 1..9999) throws
+    // DateUtils::EConvertError after OnBeforeChange, before anything is stored.
     void SetSelectedDate(TDateTime Value);
 
     // ---- published properties ----
