@@ -89,8 +89,8 @@ public:
     ~TVXCalendar() override;
 
     // ---- the selected date ----
-    // A Year write of a year outside the season routine's -1000..3000 throws
-    // E_OutOfAlgorithRange after OnBeforeChange, before anything is stored.
+    // A Year write that would move the date into a year outside the season routine's
+    // -1000..3000 throws E_OutOfAlgorithRange after OnBeforeChange, before anything is stored.
     int Year() const { return DateElement(1); }
     void SetYear(int Value) { SetDateElement(1, Value); }
     int Month() const { return DateElement(2); }
