@@ -11,6 +11,7 @@
 #include "AssetIcons.h"
 #include "FormTestSupport.h"
 #include "TrayIcon.h"
+#include "UrlLabel.h"
 
 using namespace FormTest;
 
@@ -351,4 +352,69 @@ TEST_F(Startup, CaptionsFitTheirControlsAndLeaveTheirNeighboursFree) {
         EXPECT_LE(Item->geometry().x() + Item->sizeHint().width(), Group->width())
             << Item->objectName().toStdString();
     }
+}
+
+// The about lines: the program's name, the map credit linking to its source, and no link
+// that the build did not configure.
+TEST_F(Startup, TheAboutLinesNameTheProgramAndCreditTheMap) {
+    Build();
+    EXPECT_EQ(Text("Label10"), QStringLiteral("Selvane 3.3"));
+    auto* Map = Child<TUrlLabel>("UrlLabel2");
+    EXPECT_EQ(Map->text(), QStringLiteral("Natural Earth"));
+    EXPECT_EQ(Map->URL(), QStringLiteral("https://www.naturalearthdata.com/"));
+    EXPECT_FALSE(Map->isHidden());
+    EXPECT_EQ(Map->FontColor(), QColor(255, 255, 0));
+    EXPECT_TRUE(Map->font().underline());
+    for (const char* Name : {"UrlLabel1", "UrlLabel3"}) {
+        auto* Link = Child<TUrlLabel>(Name);
+        EXPECT_EQ(Link->isHidden(), Link->URL().isEmpty()) << Name << " without a target is hidden";
+    }
+}
+
+struct TCaptionCase {
+    const char* Name;
+    const char* Text;
+    bool Bold;
+    QRgb Colour;
+};
+
+const TCaptionCase CaptionCases[] = {
+    {"Label1", "Year:", true, 0xffffffff},
+    {"Label2", "Month:", true, 0xffffffff},
+    {"Label4", "Day:", true, 0xffffffff},
+    {"Label5", "New Moon:", true, 0xffffffff},
+    {"Label6", "First Quarter:", true, 0xffffffff},
+    {"Label7", "Full Moon:", true, 0xffffffff},
+    {"Label8", "Last Quarter:", true, 0xffffffff},
+    {"Label9", "+/- 1 day", false, 0xffffffff},
+    {"Label11", "Moon Rise:", true, 0xffffffff},
+    {"Label14", "Moon Transit:", true, 0xffffffff},
+    {"Label13", "Moon Set:", true, 0xffffffff},
+    {"Label19", "Moon Phase:", true, 0xffffffff},
+    {"Label22", "Moon Distance:", true, 0xffffffff},
+    {"Label16", "Sun Rise:", true, 0xff000000},
+    {"Label21", "Sun Transit:", true, 0xff000000},
+    {"Label18", "Sun Set:", true, 0xff000000},
+    {"soluppgang", nullptr, true, 0xff000000},
+    {"uppgang", nullptr, true, 0xffffffff},
+    {"Label17", "Time Zone:", true, 0xffffffff},
+    {"Labeldec", "Decimal Degrees", true, 0xffffffff},
+    {"Labeldeg", "Degrees, Minutes", true, 0xffc0c0c0},
+};
+
+TEST_F(Startup, StaticCaptionsReadAsDesigned) {
+    Build();
+    for (const TCaptionCase& C : CaptionCases) {
+        SCOPED_TRACE(C.Name);
+        QLabel* L = Label(C.Name);
+        if (C.Text) {
+            EXPECT_EQ(L->text(), QString::fromUtf8(C.Text));
+        }
+        EXPECT_EQ(L->font().bold(), C.Bold);
+        EXPECT_EQ(L->font().pixelSize(), 11);
+        EXPECT_EQ(L->palette().color(QPalette::WindowText).rgba(), C.Colour);
+    }
+    EXPECT_EQ(Box("Checkfiske")->text(), QStringLiteral("Show Good Fish Days"));
+    EXPECT_EQ(Box("CheckStart")->text(), QStringLiteral("Start Program Minimized"));
+    EXPECT_EQ(Child<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Show Lat. / Long."));
 }
