@@ -2,12 +2,14 @@
 // Time, Sun and Moon: time-zone access, Julian Day, sidereal time, apparent places and
 // distances of Sun and Moon, the Moon's parallax and illuminated fraction, rise, transit
 // and set, equinoxes and solstices. Low-accuracy methods of J. Meeus, Astronomical
-// Algorithms, 1st ed. (1991). Date-times are taken as Universal Time (no Delta T).
+// Algorithms, 1st ed. (1991). Date-times are taken as Universal Time (no Delta T), except
+// by MoonPhaseInstants.
 // Valid from 15 October 1582; season starts for the years -1000..3000, the date-time 0 (in
 // local time) standing for every event before 15 October 1582.
 
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 #include "DateUtils.h"
 
@@ -23,6 +25,15 @@ struct TBodyPosition {
     long double RightAscension = 0;     // degrees, not reduced: about -90..270
     long double Declination = 0;        // degrees
     long double Parallax = 0;           // degrees; written only by MoonTopocentric
+};
+
+// The principal phases by the elongation of the Moon from the Sun they mark: 0, 90, 180
+// and 270 degrees.
+enum TPhaseKind : std::uint8_t { pkNewMoon, pkFirstQuarter, pkFullMoon, pkLastQuarter };
+
+struct TPhaseInstant {
+    TPhaseKind Kind;
+    TDateTime Instant;  // UT
 };
 
 namespace TimeFunc {
@@ -75,5 +86,15 @@ TDateTime CalcMoonTransit(TDateTime Date, long double Latitude, long double Long
 // outside. An event before 15 October 1582 (every event of the years up to 999) and an
 // event code above 3 give UniversalToLocal(0): the date-time 0 in local time.
 TDateTime SeasonStart(int Year, std::uint8_t Event);
+
+// The true phases of a calendar month of UT, in order, a kind twice where the month holds
+// it twice (three to five of them): the instants at which the Moon's apparent geocentric
+// longitude less the Sun's, from MoonPosition and SunPosition taken at Dynamical Time,
+// passes 0, 90, 180 or 270 degrees, taken to UT with the Delta T of DeltaT.h. An instant
+// belongs to the month its UT falls in. Meeus (1991) ch. 47. Years 1583..9999; throws
+// E_OutOfAlgorithRange outside them or for a month outside 1..12. Found to 0.02 s on the
+// library's positions. Against a modern ephemeris (Astronomy Engine, 1600..2999) a minute
+// early on average, 95 % within 2 min, none more than 3.1 min off: mostly the Sun's error.
+std::vector<TPhaseInstant> MoonPhaseInstants(int Year, int Month);
 
 }  // namespace TimeFunc

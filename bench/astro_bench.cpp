@@ -74,6 +74,12 @@ void BM_OneDaysData(benchmark::State& State) {
 }
 BENCHMARK(BM_OneDaysData)->Unit(benchmark::kMicrosecond);
 
+// The true phase instants of one month (the month of Day), against one day's data above.
+void BM_MoonPhaseInstants(benchmark::State& State) {
+    for (auto _ : State) benchmark::DoNotOptimize(MoonPhaseInstants(2004, 6));
+}
+BENCHMARK(BM_MoonPhaseInstants)->Unit(benchmark::kMicrosecond);
+
 // The same numbers of sinl and cosl calls as one day's data, on angles spread over the range
 // the degree routines hand them (0 to 2 pi after the reduction), and nothing else.
 void BM_TrigFloor(benchmark::State& State) {
