@@ -13,7 +13,6 @@
 #include "Image.h"
 #include "MainForm.h"
 #include "Timer.h"
-#include "TrayIcon.h"
 #include "UrlLabel.h"
 #include "VXCal.h"
 
