@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QString>
 #include <QWidget>
-
 #include <array>
 #include <cstdint>
 
@@ -163,19 +162,19 @@ protected:
 private:
     // ---- builders, in stacking order (MainFormStartup.cpp unless noted); each connects
     // its controls' user events to their handlers after their design settings ----
-    void CreateWindowFrame();        // size, title, icon, background Image29
-    void CreatePhaseGroup();         // Panel1, the 28 pictures, Label9
-    void CreateHelpPanel();          // PanelHelp and its fifteen labels (MainFormButtons.cpp)
+    void CreateWindowFrame();  // size, title, icon, background Image29
+    void CreatePhaseGroup();   // Panel1, the 28 pictures, Label9
+    void CreateHelpPanel();    // PanelHelp and its fifteen labels (MainFormButtons.cpp)
     void CreatePrincipalPhaseGroup();
-    void CreateDateGroup();          // ListBox1, ListBox2, VXCalendar, Checkfiske
-    void CreateDataGroup();          // the Moon and Sun read-outs
-    void CreatePictureButtons();     // the five buttons and the two marks (MainFormButtons.cpp)
-    void CreateOptions();            // CheckStart
-    void CreateAboutGroup();         // Label10, Label3, Label15 and the three links
-    void CreateMapGroup();           // Panelmap and its children (MainFormLocation.cpp)
-    void CreateCoordinateGroup();    // the coordinate lists and read-outs (MainFormLocation.cpp)
-    void CreateTimeZoneGroup();      // (MainFormTimeZone.cpp)
-    void CreateTray();               // Traymoon, the icon holders, PopupMenu1 (MainFormTray.cpp)
+    void CreateDateGroup();        // ListBox1, ListBox2, VXCalendar, Checkfiske
+    void CreateDataGroup();        // the Moon and Sun read-outs
+    void CreatePictureButtons();   // the five buttons and the two marks (MainFormButtons.cpp)
+    void CreateOptions();          // CheckStart
+    void CreateAboutGroup();       // Label10, Label3, Label15 and the three links
+    void CreateMapGroup();         // Panelmap and its children (MainFormLocation.cpp)
+    void CreateCoordinateGroup();  // the coordinate lists and read-outs (MainFormLocation.cpp)
+    void CreateTimeZoneGroup();    // (MainFormTimeZone.cpp)
+    void CreateTray();             // Traymoon, the icon holders, PopupMenu1 (MainFormTray.cpp)
     void CreateTimers();
 
     // Visual timers (marker blink, hover) pause while the window is hidden.
@@ -246,16 +245,14 @@ private:
     TImage* prick = nullptr;
     TImage *vansterhoger1 = nullptr, *vansterhoger2 = nullptr;
     TImage *uppner1 = nullptr, *uppner2 = nullptr;
-    TImage *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr,
-           *prickner = nullptr;
+    TImage *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
 
     TImage *Imagelat = nullptr, *Imagelong = nullptr;
     QListWidget *ListLat1 = nullptr, *ListLat2 = nullptr, *ListLong1 = nullptr,
                 *ListLong2 = nullptr, *Listlatdeg = nullptr, *Listlongdeg = nullptr;
     QGroupBox* RadioGroup1 = nullptr;
     QButtonGroup* RadioGroup1Items = nullptr;
-    QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr,
-           *Labeldeg = nullptr;
+    QLabel *latlongdec = nullptr, *latlongdeg = nullptr, *Labeldec = nullptr, *Labeldeg = nullptr;
 
     QLabel* Label17 = nullptr;
     QListWidget* ListBox3 = nullptr;
@@ -296,7 +293,7 @@ private:
     // After a successful load: a file of fewer than twelve lines gets the design defaults
     // of the missing lines appended, so that the handlers' writes to them are kept.
     void FillMissingSettings();
-    bool Centred_ = false;              // centred on the screen at the first show
-    bool VisualTimersPaused_ = false;   // hidden: marker blink, arrow pieces, hover stopped
-    bool CloseRefused_ = false;         // FormClose keeps the program running
+    bool Centred_ = false;             // centred on the screen at the first show
+    bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
+    bool CloseRefused_ = false;        // FormClose keeps the program running
 };
