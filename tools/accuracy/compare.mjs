@@ -315,6 +315,8 @@ const signedMedian = (key) => quantile(tally.signed.get(key).map((x) => x.value)
 const distanceOffset = signedMedian('Distance km, as TT');
 for (const { year, value } of tally.signed.get('Distance km, as TT'))
     tally.add('Distance km, as TT, less the offset', year, value - distanceOffset);
+for (const { year, value } of tally.signed.get('Distance km, as UT'))
+    tally.add('Distance km, as UT, less the offset', year, value - distanceOffset);
 
 // ---------------------------------------------------------------- season starts
 
@@ -421,6 +423,7 @@ const ROWS = {
     moonSetLib: ['Moon set, library altitude', 'min', 2, 'diagnostic: centre at 0.7275π − 34′, topocentric'],
     illumUT: ['Illuminated %, as UT', 'pp', 4, 'as shown: argument read as UT'],
     distUT: ['Distance km, as UT', 'km', 2, 'as shown: argument read as UT'],
+    distUTOffset: ['Distance km, as UT, less the offset', 'km', 2, 'as shown, less the same offset'],
     seasonTT: ['Season start min, vs TT', 'min', 2, 'diagnostic: the method, instant read as TT'],
 };
 
@@ -460,7 +463,7 @@ function centuryTable(title, keys) {
 centuryTable('Sun', [ROWS.sunRise, ROWS.sunSet, ROWS.sunTransit]);
 centuryTable('Moon', [ROWS.moonRise, ROWS.moonSet, ROWS.moonTransit]);
 centuryTable('Illuminated fraction and distance',
-             [ROWS.illumTT, ROWS.illumUT, ROWS.distTT, ROWS.distOffset, ROWS.distUT]);
+             [ROWS.illumTT, ROWS.illumUT, ROWS.distTT, ROWS.distOffset, ROWS.distUT, ROWS.distUTOffset]);
 centuryTable('Moon rise and set against the library\'s own altitude condition',
              [ROWS.moonRiseLib, ROWS.moonSetLib]);
 
