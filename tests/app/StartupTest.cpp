@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QScreen>
+#include <algorithm>
 #include <cstdlib>
 
 #include "AssetIcons.h"
@@ -240,11 +241,17 @@ TEST_F(Startup, TheWindowIsFixedAt800By480WithTitleIconAndCloseButtonOnly) {
     EXPECT_FALSE(Flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Form->windowIcon().pixmap(32, 32).toImage(),
               SelvaneAssets::IconSet(QStringLiteral("Traymoon")).pixmap(32, 32).toImage());
-    // Centred with its frame, as a window is centred on the screen.
-    const QPoint Centre = Form->screen()->availableGeometry().center();
-    const QPoint FrameCentre = Form->frameGeometry().center();
-    EXPECT_LE(std::abs(FrameCentre.x() - Centre.x()), 1) << "frame " << FrameCentre.x();
-    EXPECT_LE(std::abs(FrameCentre.y() - Centre.y()), 1) << "frame " << FrameCentre.y();
+    // Centred with its frame, as a window is centred on the screen; on a screen narrower
+    // than the frame (the offscreen screen is 800 wide, the frame 804) the platform keeps
+    // its left edge on the screen.
+    const QRect Screen = Form->screen()->availableGeometry();
+    const QRect Frame = Form->frameGeometry();
+    QRect Centred = Frame;
+    Centred.moveCenter(Screen.center());
+    const int WantedLeft = std::max(Centred.left(), Screen.left());
+    const int WantedTop = std::max(Centred.top(), Screen.top());
+    EXPECT_LE(std::abs(Frame.left() - WantedLeft), 1) << "frame left " << Frame.left();
+    EXPECT_LE(std::abs(Frame.top() - WantedTop), 1) << "frame top " << Frame.top();
 }
 
 struct TPlaceCase {
