@@ -80,6 +80,11 @@ public:
     // start-up.
     const QString& OwnExecutable() const { return OwnExecutable_; }
 
+    // Runs a handler at the boundary of a Qt event (a click, a list change, a timer tick):
+    // an exception it lets out ends here and is written to the log, so that no event
+    // handler of the toolkit sees it.
+    void Guarded(void (TForm1::*Handler)());
+
     // ---- start-up (MainFormStartup.cpp) ----
     void FormCreate();
     void Timer4Timer();  // the marker blink, then the start-up duties of the first tick
@@ -278,9 +283,6 @@ private:
     void TakeDegreesFromLists();
 
     // ---- month view, start-up, tray (core) ----
-    // Runs a handler at the boundary of a Qt event: an exception it lets out ends here and
-    // is written to the log, so that no event handler of the toolkit sees it.
-    void Guarded(void (TForm1::*Handler)());
     // The picture number k (Image k, TrayIcon k) of phase slot 1..31; 0 for another slot.
     static int PictureOfSlot(int Slot);
     // The slot pictures hold their decoded picture only while shown: it is read when a

@@ -20,7 +20,7 @@ namespace {
 void ConnectHotArea(TForm1* Form, TImage* HotArea, void (TForm1::*Click)(),
                     void (TForm1::*MouseDown)(), void (TForm1::*MouseUp)(),
                     void (TForm1::*MouseMove)()) {
-    HotArea->OnClick = [Form, Click](QObject*) { (Form->*Click)(); };
+    HotArea->OnClick = [Form, Click](QObject*) { Form->Guarded(Click); };
     HotArea->OnMouseDown = [Form, MouseDown](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
                                              int) { (Form->*MouseDown)(); };
     HotArea->OnMouseUp = [Form, MouseUp](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,

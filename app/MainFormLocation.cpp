@@ -90,7 +90,7 @@ void TForm1::CreateMapGroup() {
     map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
         mapMouseMove(X, Y);
     };
-    map->OnClick = [this](QObject*) { mapClick(); };
+    map->OnClick = [this](QObject*) { Guarded(&TForm1::mapClick); };
 
     latlongmap = FormControls::MakeLabel(Panelmap, "latlongmap", 0, 160, QStringLiteral("----"),
                                          true, Qt::white, 16);
@@ -175,14 +175,20 @@ void TForm1::CreateCoordinateGroup() {
 
     // A user's change of a list's current entry runs its handler; selections from code
     // are made under a signal blocker and run none.
-    connect(ListLat1, &QListWidget::currentRowChanged, this, [this] { ListLat1Click(); });
-    connect(ListLong1, &QListWidget::currentRowChanged, this, [this] { ListLong1Click(); });
-    connect(ListLat2, &QListWidget::currentRowChanged, this, [this] { ListLat2Click(); });
-    connect(ListLong2, &QListWidget::currentRowChanged, this, [this] { ListLong2Click(); });
-    connect(Listlatdeg, &QListWidget::currentRowChanged, this, [this] { ListlatdegClick(); });
-    connect(Listlongdeg, &QListWidget::currentRowChanged, this, [this] { ListlongdegClick(); });
+    connect(ListLat1, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListLat1Click); });
+    connect(ListLong1, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListLong1Click); });
+    connect(ListLat2, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListLat2Click); });
+    connect(ListLong2, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListLong2Click); });
+    connect(Listlatdeg, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListlatdegClick); });
+    connect(Listlongdeg, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListlongdegClick); });
     connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool Checked) {
-        if (Checked) RadioGroup1Click();
+        if (Checked) Guarded(&TForm1::RadioGroup1Click);
     });
 }
 

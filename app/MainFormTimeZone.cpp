@@ -62,9 +62,10 @@ void TForm1::CreateTimeZoneGroup() {
 
     // A box changed from code runs its handler as a user's click does; a list selection
     // made from code runs none.
-    connect(ListBox3, &QListWidget::currentRowChanged, this, [this] { ListBox3Click(); });
-    connect(Checksommar, &QCheckBox::toggled, this, [this] { ChecksommarClick(); });
-    connect(Check05, &QCheckBox::toggled, this, [this] { Check05Click(); });
+    connect(ListBox3, &QListWidget::currentRowChanged, this,
+            [this] { Guarded(&TForm1::ListBox3Click); });
+    connect(Checksommar, &QCheckBox::toggled, this, [this] { Guarded(&TForm1::ChecksommarClick); });
+    connect(Check05, &QCheckBox::toggled, this, [this] { Guarded(&TForm1::Check05Click); });
 }
 
 // TimeOffset = zone + summer hour + half hour. The two boxes are read back from their
