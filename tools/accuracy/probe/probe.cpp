@@ -1,7 +1,7 @@
 // Accuracy probe: the program's own results for a list of days and places, computed by the
-// project's astronomy library and lunar model with the same calls and arguments the calendar
-// and the month view use (widgets/VXCalAstro.cpp, model/MonthPhases.cpp), at a time offset
-// of 0, so every time is Universal Time.
+// project's astronomy library and lunar model with the same calls and arguments the calendar's
+// day astronomy and the month view use (model/DayAstro.cpp, model/MonthPhases.cpp), at a time
+// offset of 0, so every time is Universal Time.
 //
 // Commands, one a line on standard input (places in the library's convention: latitude
 // north positive, longitude WEST positive, whole or decimal degrees):
