@@ -20,15 +20,10 @@ TDateTime IlluminationInstant(TDateTime Date, long double t) {
     return static_cast<TDateTime>(std::floor(Date) + t);
 }
 
-// Everything of the Moon but the fraction, without the offset, in the documented order.
-TMoonData MoonOfDay(TDateTime Date, long double Latitude, long double Longitude,
-                    std::array<long double, 24>* Samples) {
+// The Moon's distance and events, without the offset.
+TMoonData MoonOfDay(TDateTime Date, long double Latitude, long double Longitude) {
     TMoonData M;
     M.Distance = TimeFunc::MoonDistanceKm(Date);
-    const long double y = DailyMinPhase(Date - 1);
-    const long double d = DailyMinPhase(Date, Samples);
-    const long double n = DailyMinPhase(Date + 1);
-    M.Trend = MoonTrendOf(y, d, n);
     M.Rise = TimeFunc::CalcMoonRise(Date, Latitude, Longitude);
     M.Set = TimeFunc::CalcMoonSet(Date, Latitude, Longitude);
     M.Transit = TimeFunc::CalcMoonTransit(Date, Latitude, Longitude);
@@ -80,7 +75,8 @@ std::uint8_t MoonTrendOf(long double Yesterday, long double Today, long double T
 }
 
 TMoonData MoonData(TDateTime Date, long double Latitude, long double Longitude, long double t) {
-    TMoonData M = WithOffset(MoonOfDay(Date, Latitude, Longitude, nullptr), t);
+    TMoonData M = WithOffset(MoonOfDay(Date, Latitude, Longitude), t);
+    M.Trend = MoonTrendOf(DailyMinPhase(Date - 1), DailyMinPhase(Date), DailyMinPhase(Date + 1));
     M.Illumination = TimeFunc::MoonIlluminatedFraction(IlluminationInstant(Date, t));
     return M;
 }
@@ -93,20 +89,49 @@ void TDayAstroCache::Select(TDateTime Date, float Latitude, float Longitude) {
     const auto DateBits = std::bit_cast<std::uint64_t>(Date);
     const auto LatitudeBits = std::bit_cast<std::uint32_t>(Latitude);
     const auto LongitudeBits = std::bit_cast<std::uint32_t>(Longitude);
-    if (DateBits == FDateBits && LatitudeBits == FLatitudeBits && LongitudeBits == FLongitudeBits)
+    if (DateBits == FPlace.DateBits && LatitudeBits == FPlace.LatitudeBits &&
+        LongitudeBits == FPlace.LongitudeBits)
         return;
-    *this = TDayAstroCache{};
-    FDateBits = DateBits;
-    FLatitudeBits = LatitudeBits;
-    FLongitudeBits = LongitudeBits;
+    FPlace = TPlaceDay{};
+    FPlace.DateBits = DateBits;
+    FPlace.LatitudeBits = LatitudeBits;
+    FPlace.LongitudeBits = LongitudeBits;
 }
 
-// From the hourly samples of Day when Instant is one of its hours, else from the last
-// instant asked for when it is that one.
-long double TDayAstroCache::IlluminationAt(TDateTime Day, TDateTime Instant) {
-    if (std::floor(Instant) == Day)
+// DailyMinPhase floors its date first, so the whole day alone is the key; the oldest kept
+// day makes room for a new one.
+const TDayAstroCache::TDayFractions& TDayAstroCache::DayOf(TDateTime Date) {
+    const TDateTime D = std::floor(Date);
+    const auto DayBits = std::bit_cast<std::uint64_t>(D);
+    for (const TDayFractions& Kept : FDays)
+        if (Kept.Valid && Kept.DayBits == DayBits) return Kept;
+    TDayFractions& New = FDays[FNextDay];
+    FNextDay = (FNextDay + 1) % KeptDays;
+    New.Minimum = DailyMinPhase(D, &New.Samples);
+    New.DayBits = DayBits;
+    New.Valid = true;
+    return New;
+}
+
+long double TDayAstroCache::DailyMin(TDateTime Date) { return DayOf(Date).Minimum; }
+
+std::uint8_t TDayAstroCache::Trend(TDateTime Date) {
+    const long double y = DailyMin(Date - 1);
+    const long double d = DailyMin(Date);
+    const long double n = DailyMin(Date + 1);
+    return MoonTrendOf(y, d, n);
+}
+
+// From the hourly samples of a kept day when Instant is one of its hours, else from the
+// last instant asked for when it is that one.
+long double TDayAstroCache::IlluminationAt(TDateTime Instant) {
+    const TDateTime Day = std::floor(Instant);
+    const auto DayBits = std::bit_cast<std::uint64_t>(Day);
+    for (const TDayFractions& Kept : FDays) {
+        if (!Kept.Valid || Kept.DayBits != DayBits) continue;
         for (int i = 0; i < 24; ++i)
-            if (HourOfDay(Day, i) == Instant) return FDaySamples[static_cast<std::size_t>(i)];
+            if (HourOfDay(Day, i) == Instant) return Kept.Samples[static_cast<std::size_t>(i)];
+    }
     if (FHasLastIllumination && FLastIlluminationInstant == Instant) return FLastIllumination;
     const long double Result = TimeFunc::MoonIlluminatedFraction(Instant);
     FHasLastIllumination = true;
@@ -115,24 +140,34 @@ long double TDayAstroCache::IlluminationAt(TDateTime Day, TDateTime Instant) {
     return Result;
 }
 
-TMoonData TDayAstroCache::Moon(TDateTime Date, float Latitude, float Longitude, long double t) {
+TMoonData TDayAstroCache::MoonWithoutTrend(TDateTime Date, float Latitude, float Longitude,
+                                           long double t) {
     Select(Date, Latitude, Longitude);
-    if (!FMoonDone) {
-        FMoon = MoonOfDay(Date, Latitude, Longitude, &FDaySamples);
-        FMoonDone = true;
+    if (!FPlace.MoonDone) {
+        FPlace.Moon = MoonOfDay(Date, Latitude, Longitude);
+        FPlace.MoonDone = true;
     }
-    TMoonData M = WithOffset(FMoon, t);
-    M.Illumination = IlluminationAt(std::floor(Date), IlluminationInstant(Date, t));
+    TMoonData M = WithOffset(FPlace.Moon, t);
+    M.Illumination = IlluminationAt(IlluminationInstant(Date, t));
+    return M;
+}
+
+TMoonData TDayAstroCache::Moon(TDateTime Date, float Latitude, float Longitude, long double t) {
+    // The day's own fractions first, so that an illumination at one of its hours comes from
+    // them.
+    const std::uint8_t DayTrend = Trend(Date);
+    TMoonData M = MoonWithoutTrend(Date, Latitude, Longitude, t);
+    M.Trend = DayTrend;
     return M;
 }
 
 TSunData TDayAstroCache::Sun(TDateTime Date, float Latitude, float Longitude, long double t) {
     Select(Date, Latitude, Longitude);
-    if (!FSunDone) {
-        FSun = SunOfDay(Date, Latitude, Longitude);
-        FSunDone = true;
+    if (!FPlace.SunDone) {
+        FPlace.Sun = SunOfDay(Date, Latitude, Longitude);
+        FPlace.SunDone = true;
     }
-    return WithOffset(FSun, t);
+    return WithOffset(FPlace.Sun, t);
 }
 
 }  // namespace DayAstro

@@ -9,6 +9,7 @@
 // plus t, the distances at the instant itself and the trend from whole days.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "DateUtils.h"
@@ -45,30 +46,55 @@ TSunData SunData(TDateTime Date, long double Latitude, long double Longitude, lo
 
 // The same values, keeping what does not depend on the offset for the last instant and
 // place asked for (the calendar recomputes one day several times with only another
-// offset). Every value is bit for bit what MoonData and SunData give. The place is the
-// calendar's single-precision one, widened for the library.
+// offset), and the hourly fractions with their minimum for the last few days asked for,
+// whatever the place: they depend on the day alone, and a step to the next day needs only
+// one new day of them. Every value is bit for bit what MoonData, SunData and DailyMinPhase
+// give. The place is the calendar's single-precision one, widened for the library.
 class TDayAstroCache {
 public:
     TMoonData Moon(TDateTime Date, float Latitude, float Longitude, long double t);
+    // Moon without the trend (left 0), which alone needs the minima of three days.
+    TMoonData MoonWithoutTrend(TDateTime Date, float Latitude, float Longitude, long double t);
+    // The Moon's trend on the day Date falls in (MoonTrendOf of the three daily minima).
+    std::uint8_t Trend(TDateTime Date);
     TSunData Sun(TDateTime Date, float Latitude, float Longitude, long double t);
+    // DailyMinPhase of Date.
+    long double DailyMin(TDateTime Date);
+
+    // How many days of hourly fractions are kept: the neighbours of a few recent days.
+    static constexpr std::size_t KeptDays = 16;
 
 private:
-    // Points the cache at an instant and place, forgetting what it held for another.
+    // The hourly fractions of one day and their minimum; Day is the whole day's bits.
+    struct TDayFractions {
+        bool Valid = false;
+        std::uint64_t DayBits = 0;
+        long double Minimum = 0;
+        std::array<long double, 24> Samples{};
+    };
+    // What depends on the instant and the place, without the offset.
+    struct TPlaceDay {
+        // The instant and place, compared bit for bit (NaN stays NaN); the initial key
+        // matches no date-time the calendar can hold.
+        std::uint64_t DateBits = ~std::uint64_t{0};
+        std::uint32_t LatitudeBits = 0;
+        std::uint32_t LongitudeBits = 0;
+        bool MoonDone = false;
+        TMoonData Moon;  // Distance and the times without the offset
+        bool SunDone = false;
+        TSunData Sun;  // the times without the offset
+    };
+
+    // Points the place part at an instant and place, forgetting what it held for another.
     void Select(TDateTime Date, float Latitude, float Longitude);
-    long double IlluminationAt(TDateTime Day, TDateTime Instant);
+    // The fractions of the day Date falls in, computed when not kept.
+    const TDayFractions& DayOf(TDateTime Date);
+    long double IlluminationAt(TDateTime Instant);
 
-    // The instant and place, compared bit for bit (NaN stays NaN); the initial key matches
-    // no date-time the calendar can hold.
-    std::uint64_t FDateBits = ~std::uint64_t{0};
-    std::uint32_t FLatitudeBits = 0;
-    std::uint32_t FLongitudeBits = 0;
-
-    bool FMoonDone = false;
-    TMoonData FMoon;                            // Illumination unused; the times without the offset
-    std::array<long double, 24> FDaySamples{};  // the hourly fractions of the day
-    bool FSunDone = false;
-    TSunData FSun;  // the times without the offset
-    // The last instant whose fraction was asked for outside the hourly samples.
+    TPlaceDay FPlace;
+    std::array<TDayFractions, KeptDays> FDays{};
+    std::size_t FNextDay = 0;  // the entry the next new day replaces
+    // The last instant whose fraction was asked for outside the kept hourly samples.
     bool FHasLastIllumination = false;
     TDateTime FLastIlluminationInstant = 0;
     long double FLastIllumination = 0;

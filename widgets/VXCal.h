@@ -130,6 +130,13 @@ public:
     bool Marked(int Day) const;
     void SetMarked(int Day, bool Value);
 
+    // ---- per-day tooltips of the displayed month, days 1..31 ----
+    // The text shown when the pointer rests on a day's cell; empty: no tooltip. Every hint
+    // is cleared by the month and year steps, so a hint never outlives its month.
+    QString DayHint(int Day) const;
+    void SetDayHint(int Day, const QString& Text);
+    void ClearDayHints();
+
     // ---- operations ----
     // Number of days of the month of SelectedDate.
     virtual int DaysInMonth() const;
@@ -165,7 +172,9 @@ public:
     bool Updating() const { return FUpdating; }
     long double MoonDistance() const { return FMoonDistance; }
     long double MoonIllumination() const { return FMoonIllumination; }
-    std::uint8_t MoonTrend() const { return FMoonTrend; }
+    // Computed when first read after the UpdateCalendar that set it (nothing of the window
+    // reads it, and it alone needs three days of hourly fractions).
+    std::uint8_t MoonTrend() const;
     TDateTime MoonRise() const { return FMoonRise; }
     TDateTime MoonSet() const { return FMoonSet; }
     TDateTime MoonTransit() const { return FMoonTransit; }
@@ -196,6 +205,8 @@ protected:
     void Click() override;
     void KeyDown(int& Key, Qt::KeyboardModifiers Shift) override;
     void SizeChanged(int ClientWidth, int ClientHeight) override;
+    // Tooltip requests: the hint of the day under the pointer.
+    bool event(QEvent* Event) override;
     // A push-button face, sunken when Pressed, drawn with the widget's style.
     void DrawButtonFrame(QPainter& Painter, const TRect& R, bool Pressed);
 
@@ -234,10 +245,14 @@ private:
     float FLongitude = 0;
     float FLatitude = 0;
     std::array<bool, 32> FMarked{};
+    std::array<QString, 32> FDayHints;
     std::int32_t FFirstDayOffset = 0;
     long double FMoonDistance = 0;
     long double FMoonIllumination = 0;
-    std::uint8_t FMoonTrend = 0;
+    mutable std::uint8_t FMoonTrend = 0;
+    // The SelectedDate of the last astronomy, whose trend FMoonTrend does not hold yet.
+    mutable bool FMoonTrendPending = false;
+    TDateTime FMoonTrendDate = 0;
     TDateTime FMoonRise = 0, FMoonSet = 0, FMoonTransit = 0;
     bool FSaturdayAsSunday = false;
     std::uint8_t FSeason = 0;
@@ -253,5 +268,5 @@ private:
     std::uint8_t FZodiacSign = 0;
 
     std::optional<TDayCodesKey> FDayCodesKey;  // none while entries 1..31 are all 0
-    DayAstro::TDayAstroCache FDayAstro;
+    mutable DayAstro::TDayAstroCache FDayAstro;
 };

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <random>
 
 #include "DateUtils.h"
 #include "DayAstro.h"
@@ -182,4 +183,48 @@ TEST(DayAstroCache, GivesTheBitsOfAFreshComputation) {
     // The midnight-sun day keeps rise and set exactly equal through the offset.
     const auto Sun = Cache.Sun(EncodeDate(2004, 6, 21), 69.0f, -18.0f, DayAstro::OffsetDays(2));
     EXPECT_EQ(Sun.Rise, Sun.Set);
+}
+
+// The kept hourly fractions over a random walk of days, mostly to a neighbouring day as
+// the arrow keys step, now and then far away (a month or year change) and back, at places
+// and offsets that change on the way: every minimum, trend, illumination and event is the
+// fresh computation's. The seed is fixed so that a failure can be replayed.
+TEST(DayAstroCache, KeptDailyMinimaOverARandomWalkOfDaysAndPlaces) {
+    std::mt19937 Random(20091);
+    std::uniform_int_distribution<int> Kind(0, 9);
+    std::uniform_int_distribution<int> Far(-4000, 4000);
+    std::uniform_real_distribution<float> Latitude(-89.99f, 89.99f);
+    std::uniform_real_distribution<float> Longitude(-180.99f, 180.99f);
+    std::uniform_int_distribution<int> Zone(-24, 27);  // half hours, -12 .. +13.5
+    std::uniform_real_distribution<double> TimeOfDay(0, 1);
+    DayAstro::TDayAstroCache Cache;
+    TDateTime Day = EncodeDate(1987, 3, 14);
+    float Lat = 59.33f, Long = -18.07f;
+    for (int Step = 0; Step < 60; ++Step) {
+        const int k = Kind(Random);
+        if (k < 6)
+            Day += k < 3 ? 1 : -1;  // a neighbouring day
+        else if (k == 6)
+            Day += Far(Random);  // far away, before or after 1900
+        else if (k == 7)
+            Lat = Latitude(Random);  // a new place on the same day
+        else if (k == 8)
+            Long = Longitude(Random);
+        // k == 9: the same day and place again
+        const TDateTime Date = Day + TimeOfDay(Random);
+        const long double t = DayAstro::OffsetDays(Zone(Random) / 2.0);
+        SCOPED_TRACE(testing::Message() << "step " << Step << ", date " << Date << ", place " << Lat
+                                        << ", " << Long << ", offset " << t);
+        for (const int Neighbour : {-1, 0, 1})
+            EXPECT_TRUE(SameBits(Cache.DailyMin(Date + Neighbour),
+                                 DayAstro::DailyMinPhase(Date + Neighbour)));
+        const DayAstro::TMoonData Fresh = DayAstro::MoonData(Date, Lat, Long, t);
+        EXPECT_EQ(Cache.Trend(Date), Fresh.Trend);
+        DayAstro::TMoonData Kept = Cache.MoonWithoutTrend(Date, Lat, Long, t);
+        EXPECT_EQ(Kept.Trend, 0);
+        Kept.Trend = Fresh.Trend;
+        ExpectSameMoon(Kept, Fresh);
+        ExpectSameMoon(Cache.Moon(Date, Lat, Long, t), Fresh);
+        ExpectSameSun(Cache.Sun(Date, Lat, Long, t), DayAstro::SunData(Date, Lat, Long, t));
+    }
 }
