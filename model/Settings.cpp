@@ -18,7 +18,9 @@
 #include <sys/stat.h>
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -201,9 +203,58 @@ bool FindSaveTarget(const char* Name, TSaveTarget& Target) {
     return !S_ISREG(st.st_mode) || ::access(Target.Path.c_str(), W_OK) == 0;
 }
 
+// The folder and the file name of Path.
+std::pair<std::string, std::string> SplitPath(const std::string& Path) {
+    const std::size_t slash = Path.rfind('/');
+    if (slash == std::string::npos) return {".", Path};
+    return {slash == 0 ? "/" : Path.substr(0, slash), Path.substr(slash + 1)};
+}
+
+// The process number in a temporary's name "Base.<pid>.<attempt>.tmp"; 0 for any other name.
+pid_t TemporaryOwner(std::string_view Entry, std::string_view Base) {
+    constexpr std::string_view Suffix = ".tmp";
+    if (Entry.size() <= Base.size() + 1 + Suffix.size() || Entry.substr(0, Base.size()) != Base ||
+        Entry[Base.size()] != '.' || Entry.substr(Entry.size() - Suffix.size()) != Suffix)
+        return 0;
+    const std::string_view middle =
+        Entry.substr(Base.size() + 1, Entry.size() - Base.size() - 1 - Suffix.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == middle.size()) return 0;
+    const auto digits = [](std::string_view Text) {
+        return Text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const std::string_view pid = middle.substr(0, dot);
+    if (!digits(pid) || !digits(middle.substr(dot + 1)) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::strtol(std::string(pid).c_str(), nullptr, 10));
+}
+
+// A save killed between creating its temporary and the rename leaves the temporary behind.
+// Such leftovers of this program's own pattern beside Path are removed here, at the next
+// save, when the process that made them no longer exists: a temporary of a save still under
+// way in another process (or in this one) is left alone.
+void RemoveStaleTemporaries(const std::string& Path) {
+    const auto [folder, base] = SplitPath(Path);
+    DIR* directory = ::opendir(folder.c_str());
+    if (directory == nullptr) return;
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(directory)) {
+        const pid_t owner = TemporaryOwner(entry->d_name, base);
+        if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+            stale.emplace_back(entry->d_name);
+    }
+    const int fd = ::dirfd(directory);
+    for (const std::string& name : stale) {
+        struct stat st {};
+        if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(fd, name.c_str(), 0);
+    }
+    ::closedir(directory);
+}
+
 bool ReplaceFileAtomically(const char* Name, std::string_view Data) {
     TSaveTarget target;
     if (!FindSaveTarget(Name, target)) return false;
+    RemoveStaleTemporaries(target.Path);
     // A name of our own in the same directory, so that the rename stays on one file
     // system and never meets a temporary of another process saving at the same time.
     std::string temporary;

@@ -50,6 +50,8 @@ public:
     // Writes the text to FileName in the current directory, atomically: a temporary file
     // in the same directory is written, flushed to disk and renamed over the old file.
     // On failure the old file is left as it was, no temporary remains, and false returns.
+    // Temporaries of this pattern left by a saving process that was killed are removed
+    // by the next save.
     bool Save() const;
 
 private:

@@ -408,4 +408,58 @@ TEST_F(SettingsFile, SaveReplacesTheOldFile) {
     EXPECT_EQ(again.Count(), 12);
 }
 
+// A save killed before its rename leaves "svpref.ini.<pid>.<n>.tmp"; the next save removes
+// such leftovers of processes that are gone, and nothing else: not a temporary of a process
+// that still runs (its save may be under way), not a name of another pattern.
+TEST_F(SettingsFile, SaveRemovesTemporariesOfKilledSaves) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);  // reaped: its number names no process
+    const std::string dead = std::to_string(child);
+    const std::string live = std::to_string(::getppid());
+    const std::string base = TSettings::FileName;
+    const std::vector<std::string> stale = {base + "." + dead + ".0.tmp",
+                                            base + "." + dead + ".17.tmp"};
+    const std::vector<std::string> kept = {
+        base + "." + live + ".0.tmp",   // a save of a running process
+        base + "." + dead + ".tmp",     // not the pattern: no attempt number
+        base + "." + dead + ".x.tmp",   // nor a number
+        base + ".notes.0.tmp",          // nor a process number
+        "other.ini." + dead + ".0.tmp"  // another file's
+    };
+    WriteFile(TSettings::FileName, "old\r\n");
+    for (const auto& name : stale) WriteFile(name, "59\r\n-1");
+    for (const auto& name : kept) WriteFile(name, "x");
+    fs::create_symlink("elsewhere", base + "." + dead + ".1.tmp");  // not a regular file
+
+    ASSERT_TRUE(TSettings().Save());
+    EXPECT_EQ(ReadFile(TSettings::FileName), DesignText);
+    std::vector<std::string> expected = kept;
+    expected.push_back(TSettings::FileName);
+    expected.push_back(base + "." + dead + ".1.tmp");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
+}
+
+// Through a link the temporaries lie beside the file it names, and are cleaned there.
+TEST_F(SettingsFile, SaveThroughALinkRemovesStaleTemporariesBesideItsTarget) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::create_directory("real");
+    WriteFile("real/target.ini", "old\r\n");
+    const std::string stale = "real/target.ini." + std::to_string(child) + ".0.tmp";
+    WriteFile(stale, "5");
+    fs::create_symlink("real/target.ini", TSettings::FileName);
+    ASSERT_TRUE(TSettings().Save());
+    EXPECT_EQ(ReadFile("real/target.ini"), DesignText);
+    EXPECT_FALSE(fs::exists(stale));
+}
+
 }  // namespace
