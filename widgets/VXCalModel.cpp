@@ -284,6 +284,19 @@ void TVXCalendar::SetMarked(int Day, bool Value) {
     update();
 }
 
+QString TVXCalendar::DayHint(int Day) const {
+    return Day >= 1 && Day <= 31 ? FDayHints[static_cast<std::size_t>(Day)] : QString();
+}
+
+void TVXCalendar::SetDayHint(int Day, const QString& Text) {
+    if (Day < 1 || Day > 31) return;
+    FDayHints[static_cast<std::size_t>(Day)] = Text;
+}
+
+void TVXCalendar::ClearDayHints() {
+    for (QString& Hint : FDayHints) Hint.clear();
+}
+
 // ---- notification steps -------------------------------------------------------------------------
 
 void TVXCalendar::BeforeChange() {
@@ -298,11 +311,13 @@ void TVXCalendar::Change() {
 void TVXCalendar::MonthChange() {
     if (FCalendarOptions.Contains(coAutoDeleteMarks))
         for (std::size_t k = 1; k <= 31; ++k) FMarked[k] = false;
+    ClearDayHints();
     FMonthDays = static_cast<std::uint16_t>(DaysInMonth());
     if (OnMonthChange) OnMonthChange(this);
 }
 
 void TVXCalendar::YearChange() {
+    ClearDayHints();
     CalcSeasonStarts();
     if (OnYearChange) OnYearChange(this);
 }

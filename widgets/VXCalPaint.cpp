@@ -1,9 +1,11 @@
 // Painting of the month grid, and the calendar's answers to the mouse, the keyboard and
 // size changes. Painting only reads the calendar's state.
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include "VXCal.h"
 
@@ -162,4 +164,23 @@ void TVXCalendar::KeyDown(int& Key, Qt::KeyboardModifiers Shift) {
 void TVXCalendar::SizeChanged(int ClientWidth, int ClientHeight) {
     SetDefaultColWidth((ClientWidth - 6 * GridLineWidth()) / 7);
     SetDefaultRowHeight((ClientHeight - 6 * GridLineWidth()) / 7);
+}
+
+bool TVXCalendar::event(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip) return TDrawGrid::event(Event);
+    const auto* Help = static_cast<QHelpEvent*>(Event);
+    int ACol = 0, ARow = 0;
+    const QString Hint = CellAt(Help->pos().x(), Help->pos().y(), ACol, ARow)
+                             ? DayHint(DayAt(ACol, ARow))
+                             : QString();
+    if (Hint.isEmpty()) {
+        QToolTip::hideText();
+        Event->ignore();
+    } else {
+        // The cell's rectangle: the tip goes when the pointer leaves the cell.
+        const TRect R = CellRect(ACol, ARow);
+        QToolTip::showText(Help->globalPos(), Hint, this,
+                           QRect(R.Left, R.Top, R.Width(), R.Height()));
+    }
+    return true;
 }

@@ -1,8 +1,11 @@
 // The calendar under the keyboard and the mouse, and the cell size that follows its size.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <cmath>
 
@@ -191,4 +194,49 @@ TEST(CalendarHidden, RenderingAHiddenCalendarUsesItsSize) {
     // (261 - 6) div 7 and (125 - 6) div 7, as for the shown calendar above.
     EXPECT_EQ(Cal.DefaultColWidth(), 36);
     EXPECT_EQ(Cal.DefaultRowHeight(), 17);
+}
+
+// The day hints: the tooltip of the cell under the pointer, for the days that have one, and
+// none once the month or the year has changed.
+TEST_F(CalendarInput, DayHintsAreTheTooltipsOfTheirCells) {
+    Cal->SetSelectedDate(Date(2009, 2, 11));  // Sunday first: day 20 at column 5, row 3
+    const auto TipAt = [this](int ACol, int ARow) {
+        const TRect R = Cal->CellRect(ACol, ARow);
+        const QPoint P((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2);
+        QHelpEvent Help(QEvent::ToolTip, P, Cal->mapToGlobal(P));
+        QApplication::sendEvent(Cal, &Help);
+        // A tip that is told to go leaves after a short delay.
+        for (int Waited = 0; !Help.isAccepted() && QToolTip::isVisible() && Waited < 2000;
+             Waited += 20)
+            QTest::qWait(20);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    Cal->SetDayHint(20, QStringLiteral("Full moon: 20 February"));
+    Cal->SetDayHint(0, QStringLiteral("not a day"));
+    Cal->SetDayHint(32, QStringLiteral("not a day"));
+    EXPECT_EQ(Cal->DayHint(20), QStringLiteral("Full moon: 20 February"));
+    EXPECT_EQ(Cal->DayHint(0), QString());
+    EXPECT_EQ(Cal->DayHint(32), QString());
+
+    EXPECT_EQ(TipAt(5, 3), QStringLiteral("Full moon: 20 February"));
+    EXPECT_EQ(TipAt(4, 3), QString()) << "day 19 has no hint";
+    EXPECT_EQ(TipAt(5, 3), QStringLiteral("Full moon: 20 February"));
+    EXPECT_EQ(TipAt(5, 0), QString()) << "the weekday row";
+    EXPECT_EQ(TipAt(0, 5), QString()) << "an empty cell after the month";
+
+    Cal->SetDay(3);
+    EXPECT_EQ(Cal->DayHint(20), QStringLiteral("Full moon: 20 February")) << "same month";
+    Cal->SetMonth(3);
+    EXPECT_EQ(Cal->DayHint(20), QString()) << "the month step clears the hints";
+    EXPECT_EQ(TipAt(5, 3), QString());
+
+    Cal->SetDayHint(20, QStringLiteral("x"));
+    Cal->SetSelectedDate(Date(2010, 3, 3));  // same month, another year
+    EXPECT_EQ(Cal->DayHint(20), QString()) << "the year step clears them too";
+
+    Cal->SetDayHint(5, QStringLiteral("a"));
+    Cal->SetDayHint(6, QStringLiteral("b"));
+    Cal->ClearDayHints();
+    EXPECT_EQ(Cal->DayHint(5), QString());
+    EXPECT_EQ(Cal->DayHint(6), QString());
 }
