@@ -20,9 +20,11 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "LunarPhase.h"
 #include "Settings.h"
+#include "TimeFunc.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -298,4 +300,22 @@ private:
     bool Centred_ = false;             // centred on the screen at the first show
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running
+
+    // ---- phase instants (MainFormPhaseTips.cpp) ----
+public:
+    // The tooltips of newmoon, firstq, fullmoon and lastq: the true instants of their kind
+    // in the month of the phase display (SelYear, SelMonth), in local time by TimeOffset,
+    // one line each; and, while the calendar shows that month, the same lines as the hints
+    // of the day cells they fall on. Changes no text; a month the library cannot compute
+    // gets no tips.
+    void UpdatePhaseTips();
+    // A time format of hours and minutes from a locale's time format: its seconds (with
+    // the separator before them) and its zone field dropped. "HH:mm:ss" gives "HH:mm".
+    static QString HourMinuteFormat(const QString& TimeFormat);
+
+private:
+    // The UT instants of the month before, the month and the month after the tips' month,
+    // kept while the month stays (an offset change moves them across a month's edge).
+    std::vector<TPhaseInstant> TipInstants_;
+    int TipYear_ = 0, TipMonth_ = 0;
 };

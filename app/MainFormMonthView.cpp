@@ -100,6 +100,7 @@ void TForm1::Button1Click() {
     SetCaption(firstq, QString::fromStdString(Month.FirstQuarter));
     SetCaption(fullmoon, QString::fromStdString(Month.FullMoon));
     SetCaption(lastq, QString::fromStdString(Month.LastQuarter));
+    UpdatePhaseTips();
     const bool ShowFish = Checkfiske->isChecked();
     for (int Day = 1; Day <= Month.Days; ++Day) {
         const LunarPhase::TFishDay Fish = Month.Fish[static_cast<std::size_t>(Day)];

@@ -80,6 +80,8 @@ void TForm1::ListBox3Click() {
     Settings_.SetLine(2, std::to_string(static_cast<int>(std::trunc(TimeOffset_))));
     Settings_.SetLine(3, std::to_string(Index));
     VXCalendar->UpdateCalendar(TimeOffset_);
+    // The phase tips follow the offset also where no phase display runs below.
+    UpdatePhaseTips();
     if (StartupDone_) CalendarChange();
 }
 
