@@ -6,11 +6,14 @@
 // the end, must load with each line in its range. Under the sanitizer build a memory or
 // undefined-behaviour fault ends the run at once.
 //
-//   form_monkey [--steps=N] [--seed=S]     (defaults 10000 steps; seed also from
-//                                            SELVANE_MONKEY_SEED; else 20261221)
+//   form_monkey [--steps=N] [--seed=S] [--trace]   (defaults 10000 steps; the seed also
+//                                                    from SELVANE_MONKEY_SEED, else
+//                                                    20261221; --trace prints each action)
 //
 // The actions depend on the seed alone (the clock is fixed, the form's timers tick only
-// when the run ticks them), so the printed seed replays a failing run step by step. Left
+// when the run ticks them), so the printed seed replays a failing run step by step; only
+// the toolkit's own wall-time timers (tool tips, scrolling) can make a replay differ in a
+// detail. --trace shows where two runs part. Left
 // out, because they end the program or build a new form: the EXIT button, the tray menu's
 // "Exit", the four-hour restart.
 
@@ -47,10 +50,12 @@ long Step = 0;
 int Faults = 0;
 
 std::map<std::string, long> Counts;  // actions by kind
+bool Trace = false;                  // every action printed as it runs
 
 void Did(const std::string& Action) {
     ++Counts[Action.substr(0, Action.find(' ', Action.find(' ') + 1))];
     Recent.push_back(std::to_string(Step) + ": " + Action);
+    if (Trace) std::printf("%s\n", Recent.back().c_str());
     if (Recent.size() > 25) Recent.pop_front();
 }
 
@@ -142,7 +147,10 @@ bool PickPoint(TForm1& Form, QWidget*& Target, QPoint& Local) {
     for (int Try = 0; Try < 20; ++Try) {
         QWidget* W = All.value(Pick(static_cast<int>(All.size())));
         if (!W || !W->isVisibleTo(&Form) || W->width() <= 0 || W->height() <= 0) continue;
-        const QPoint OnForm = W->mapTo(&Form, QPoint(Pick(W->width()), Pick(W->height())));
+        // One draw after the other: the order of a call's arguments differs by compiler.
+        const int X = Pick(W->width());
+        const int Y = Pick(W->height());
+        const QPoint OnForm = W->mapTo(&Form, QPoint(X, Y));
         if (!Form.rect().contains(OnForm) || ExitRect.contains(OnForm)) continue;
         QWidget* Top = Form.childAt(OnForm);
         Target = Top ? Top : &Form;
@@ -158,7 +166,11 @@ std::string NameOf(const QWidget* W) {
     return Named ? Named->objectName().toStdString() : std::string("?");
 }
 
-void OneStep(Reliability::TFormHarness& H, TForm1& Form) {
+void OneStep(Reliability::TFormHarness& H, TForm1& Form, std::uint64_t Seed) {
+    // Each step draws from its own stream of the seed, so that a state that differs in a
+    // detail (the toolkit's own timers run on wall time: tool tips, scrolling, layouts)
+    // changes that step's target at most and not every later draw.
+    Rng.seed(Seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(Step));
     if (!Form.isVisible()) {
         if (Pick(2) == 0) {
             Did("Open (tray menu)");
@@ -239,8 +251,10 @@ int main(int argc, char** argv) {
             Steps = std::strtol(argv[I] + 8, nullptr, 10);
         else if (std::strncmp(argv[I], "--seed=", 7) == 0)
             Seed = std::strtoull(argv[I] + 7, nullptr, 10);
+        else if (std::strcmp(argv[I], "--trace") == 0)
+            Trace = true;
         else {
-            std::fprintf(stderr, "usage: form_monkey [--steps=N] [--seed=S]\n");
+            std::fprintf(stderr, "usage: form_monkey [--steps=N] [--seed=S] [--trace]\n");
             return 2;
         }
     }
@@ -248,13 +262,12 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(Seed), Steps, static_cast<unsigned long long>(Seed),
                 Steps);
     std::fflush(stdout);
-    Rng.seed(Seed);
     {
         Reliability::TFormHarness H;
         TForm1& Form = H.Start(DateUtils::EncodeDate(2000, 1, 1) + 0.5, true);
         H.Messages.removeAll(QStringLiteral("An error occurred while loading preferences"));
         for (Step = 1; Step <= Steps && Faults < 20; ++Step) {
-            OneStep(H, Form);
+            OneStep(H, Form, Seed);
             CheckStep(H, Form);
         }
         Step = Steps + 1;
