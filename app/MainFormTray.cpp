@@ -47,8 +47,10 @@ void TForm1::CreateTray() {
 void TForm1::UpdateTrayIcon() {
     const int Holder = PictureOfSlot(PhaseIndex_);
     Traymoon->SetIcon(Holder == 0 ? QIcon() : HolderIcon(Holder));
-    // Removed and added again, so that the notification area shows the new picture.
-    Traymoon->SetIconVisible(false);
+    // Removed and added again, so that the notification area shows the new picture. While
+    // the form is still being created, the icon added by its end of loading has not been
+    // drawn yet: it takes the new picture in place and is not added a second time.
+    if (Centred_ || StartupDone_) Traymoon->SetIconVisible(false);
     Traymoon->SetIconVisible(true);
 }
 
