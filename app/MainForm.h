@@ -42,14 +42,11 @@ class TTrayIcon;
 class TUrlLabel;
 class TVXCalendar;
 
-// The interval of the restart timer; a test build may shorten it.
-#ifndef SELVANE_RESTART_INTERVAL_MS
-#define SELVANE_RESTART_INTERVAL_MS 14400000
-#endif
-
 class TForm1 : public QWidget {
 public:
-    static constexpr int RestartIntervalMs = SELVANE_RESTART_INTERVAL_MS;
+    // The interval of the restart timer, four hours (RestartInterval.cpp); a test program
+    // of the build may link its own shorter one instead.
+    static const int RestartIntervalMs;
 
     explicit TForm1(QWidget* Parent = nullptr);
     ~TForm1() override;

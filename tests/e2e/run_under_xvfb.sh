@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command in a private headless desktop: an X server (Xvfb) with its own xauth
 # cookie, a private D-Bus session bus, a window manager when asked for (such as
-# "openbox --sm-disable") and, unless told otherwise, a notification-area host (trayer).
+# "openbox --sm-disable") and, unless told otherwise, a notification-area host: trayer
+# (XEmbed: the icon is the program's own window) or xfce4-panel (its notification area is
+# also a StatusNotifierWatcher and host, so Qt registers the icon as a StatusNotifierItem
+# over D-Bus and the panel draws it and its menu).
 # Stops everything it started, by PID, when the command ends, on a timeout and on
 # SIGINT/SIGTERM.
 #
-#   run_under_xvfb.sh [--tray trayer|none] [--wm COMMAND] [--screen WxHxD]
+#   run_under_xvfb.sh [--tray trayer|xfce4-panel|none] [--wm COMMAND] [--screen WxHxD]
 #                     [--timeout SEC] [--logs DIR] -- COMMAND [ARGS...]
 #
 # COMMAND gets DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR,
@@ -15,6 +18,8 @@
 #                                            program whose WM_CLASS instance is INSTANCE
 #   run_under_xvfb.sh --toplevels            ids of the mapped top-level windows
 #   run_under_xvfb.sh --geometry WINDOW      "X Y W H" of a window
+#   run_under_xvfb.sh --sni-items            the StatusNotifierItems registered with the
+#                                            watcher, one "SERVICE/PATH" a line
 #
 # Exit status: COMMAND's own; 124 when it ran past --timeout; 69 when the X server or the
 # tray host did not come up; 2 on a usage error.
@@ -53,6 +58,18 @@ managed() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'; }
 tray_icon() {
     local root id x y w h
     root=$(root_id)
+    if [ "${E2E_TRAY:-}" = xfce4-panel ] && [ -n "$(sni_items)" ]; then
+        # A StatusNotifierItem has no window of its own: the panel draws it in its systray
+        # plugin (a wrapper-2.0 window embedded in the panel), one panel-high square from
+        # the left end, the only item there.
+        for id in $(xdotool search --classname '^wrapper-2\.0$' 2>/dev/null); do
+            id=$(printf '0x%x' "$id")
+            [ "$(parent_of "$id")" = "$root" ] && continue
+            read -r x y w h <<<"$(geometry "$id")"
+            if [ "$w" -gt 1 ]; then echo "$x $y $h $h"; return 0; fi
+        done
+        return 1
+    fi
     for id in $(xdotool search --classname "^$1\$" 2>/dev/null); do
         id=$(printf '0x%x' "$id")
         [ "$(parent_of "$id")" = "$root" ] && continue
@@ -62,6 +79,15 @@ tray_icon() {
     done
     return 1
 }
+
+# shellcheck disable=SC2317  # called by tray_icon and tray_ready
+sni_property() {  # PROPERTY of the watcher, as dbus-send prints it
+    dbus-send --session --print-reply=literal --dest=org.kde.StatusNotifierWatcher \
+        /StatusNotifierWatcher org.freedesktop.DBus.Properties.Get \
+        string:org.kde.StatusNotifierWatcher "string:$1" 2>/dev/null
+}
+# shellcheck disable=SC2317
+sni_items() { sni_property RegisteredStatusNotifierItems | grep -oE '[^[:space:]]+/[^[:space:]]*' || true; }
 
 # Owner of an X selection, 0x0 when none; through libX11, which every X client has.
 # shellcheck disable=SC2317  # called by tray_ready, through wait_for
@@ -89,6 +115,7 @@ case "${1:-}" in
 --tray-icon) [ $# -eq 2 ] || usage "--tray-icon INSTANCE"; tray_icon "$2"; exit ;;
 --toplevels) toplevels; exit ;;
 --geometry) [ $# -eq 2 ] || usage "--geometry WINDOW"; geometry "$2"; exit ;;
+--sni-items) sni_items; exit ;;
 esac
 
 # ------------------------------------------------------------------ options ---
@@ -106,7 +133,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ $# -gt 0 ] || usage "no command given"
-case "$TRAY" in trayer | none) ;; *) usage "unknown tray host $TRAY" ;; esac
+case "$TRAY" in trayer | xfce4-panel | none) ;; *) usage "unknown tray host $TRAY" ;; esac
 [[ $SCREEN =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || usage "--screen WxHxD"
 [[ $TIMEOUT =~ ^[0-9]+$ ]] || usage "--timeout SECONDS"
 
@@ -223,11 +250,42 @@ fi
 
 # shellcheck disable=SC2317  # called through wait_for
 tray_ready() { [ "$(selection_owner _NET_SYSTEM_TRAY_S0)" != 0x0 ]; }
+# shellcheck disable=SC2317  # called through wait_for
+sni_host_ready() { tray_ready && sni_property IsStatusNotifierHostRegistered | grep -q 'boolean true'; }
 if [ "$TRAY" = trayer ]; then
     start_bg tray env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" NO_AT_BRIDGE=1 \
         trayer --edge bottom --align right --widthtype request --height 24 \
         --SetDockType true --SetPartialStrut true --transparent false
     wait_for 20 "notification area (trayer)" tray_ready || exit 69
+elif [ "$TRAY" = xfce4-panel ]; then
+    # One panel along the bottom holding only the notification area, in the panel's xfconf
+    # channel. xfconfd, which reads it, is started by the bus, which already has this
+    # XDG_CONFIG_HOME; without a window manager the panel is told not to wait for one.
+    mkdir -p "$WORK/config/xfce4/xfconf/xfce-perchannel-xml"
+    cat >"$WORK/config/xfce4/xfconf/xfce-perchannel-xml/xfce4-panel.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<channel name="xfce4-panel" version="1.0">
+  <property name="configver" type="int" value="2"/>
+  <property name="panels" type="array">
+    <value type="int" value="1"/>
+    <property name="panel-1" type="empty">
+      <property name="position" type="string" value="p=8;x=0;y=0"/>
+      <property name="length" type="uint" value="100"/>
+      <property name="position-locked" type="bool" value="true"/>
+      <property name="size" type="uint" value="26"/>
+      <property name="plugin-ids" type="array">
+        <value type="int" value="1"/>
+      </property>
+    </property>
+  </property>
+  <property name="plugins" type="empty">
+    <property name="plugin-1" type="string" value="systray"/>
+  </property>
+</channel>
+EOF
+    start_bg tray env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
+        XDG_DATA_HOME="$WORK/data" NO_AT_BRIDGE=1 xfce4-panel --disable-wm-check
+    wait_for 30 "notification area (xfce4-panel)" sni_host_ready || exit 69
 fi
 
 # ------------------------------------------------------------------ command ---
