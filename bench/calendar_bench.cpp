@@ -1,8 +1,9 @@
 // UpdateCalendar with its astronomy and holidays on (the construction defaults): a fresh
 // day, the same day again, and the calls one month change of the main window makes (the
 // month write runs UpdateCalendar with offset 0, the window's change handler runs it with
-// its offset inside OnChange, and once more after). Then the calendar's astronomy alone,
-// DayAstro's cache as UpdateCalendar uses it, without the widget.
+// its offset inside OnChange, and once more after); the calendar computes the Moon's trend
+// only when it is read, which these never do. Then the day's whole astronomy, trend included,
+// through DayAstro's cache without the widget: a new day, and the next day.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,22 +80,37 @@ void BM_MonthChange(benchmark::State& State) {
 }
 BENCHMARK(BM_MonthChange)->Unit(benchmark::kMicrosecond);
 
-// A new day for the cache on every iteration, asked for with the offsets of one month change
-// of the window: 0 from the month write, then the window's offset twice.
+// A new day for the cache on every iteration (ten days on, so that none of its three days of
+// hourly fractions is kept), asked for with the offsets of one month change of the window: 0
+// from the month write, then the window's offset twice.
 void BM_DayAstroNewDay(benchmark::State& State) {
     DayAstro::TDayAstroCache Cache;
-    const TDateTime Days[2] = {DateUtils::EncodeDate(2009, 2, 11) + 0.4375,
-                               DateUtils::EncodeDate(2009, 2, 12) + 0.4375};
-    int i = 0;
+    TDateTime Day = DateUtils::EncodeDate(2009, 2, 11) + 0.4375;
     for (auto _ : State) {
         for (double Offset : {0.0, WindowTimeOffset, WindowTimeOffset}) {
             const long double t = DayAstro::OffsetDays(Offset);
-            benchmark::DoNotOptimize(Cache.Moon(Days[i], 59.33f, -18.07f, t));
-            benchmark::DoNotOptimize(Cache.Sun(Days[i], 59.33f, -18.07f, t));
+            benchmark::DoNotOptimize(Cache.Moon(Day, 59.33f, -18.07f, t));
+            benchmark::DoNotOptimize(Cache.Sun(Day, 59.33f, -18.07f, t));
         }
-        i ^= 1;
+        Day += 10;
     }
 }
 BENCHMARK(BM_DayAstroNewDay)->Unit(benchmark::kMicrosecond);
+
+// The next day on every iteration, with the same offsets: two of its three days of hourly
+// fractions are kept from the day before.
+void BM_DayAstroNextDay(benchmark::State& State) {
+    DayAstro::TDayAstroCache Cache;
+    TDateTime Day = DateUtils::EncodeDate(2009, 2, 11) + 0.4375;
+    for (auto _ : State) {
+        for (double Offset : {0.0, WindowTimeOffset, WindowTimeOffset}) {
+            const long double t = DayAstro::OffsetDays(Offset);
+            benchmark::DoNotOptimize(Cache.Moon(Day, 59.33f, -18.07f, t));
+            benchmark::DoNotOptimize(Cache.Sun(Day, 59.33f, -18.07f, t));
+        }
+        Day += 1;
+    }
+}
+BENCHMARK(BM_DayAstroNextDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
