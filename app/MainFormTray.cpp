@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "AssetIcons.h"
+#include "CommandLine.h"
 #include "FmxUtils.h"
 #include "MainForm.h"
 #include "Timer.h"
@@ -82,8 +83,9 @@ void TForm1::FormClose() {
     if (RestartPending_) {
         // The program's own executable by its absolute path, taken at start-up, in this
         // process's current directory (an empty directory): never a file that merely
-        // carries its name there. Unsaved settings are not kept.
-        if (!LaunchFile(OwnExecutable_, QString(), QString(), SwShow)) {
+        // carries its name there, with the arguments this one was started with. Unsaved
+        // settings are not kept.
+        if (!LaunchFile(OwnExecutable_, CommandLine::RestartArguments(), QString(), SwShow)) {
             // No new instance: this one keeps running, and the timer tries again.
             RestartPending_ = false;
             CloseRefused_ = true;

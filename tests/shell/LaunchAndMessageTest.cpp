@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -104,6 +105,46 @@ TEST(LaunchFile, HookRecordsInsteadOfStarting) {
     ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("restored"), Dir.path(), 5));
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("restored")), 10000))
         << "an empty hook restores the real launch";
+}
+
+TEST(LaunchFile, AnArgumentListReachesTheProgramAsItStands) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QStringList Arguments = {QStringLiteral("moon phase.txt"), QStringLiteral("a\"b"),
+                                   QStringLiteral("$(touch injected)")};
+    ASSERT_TRUE(LaunchFile(Touch, Arguments, Dir.path(), 5));
+    for (const QString& Name : Arguments)
+        EXPECT_TRUE(AppearsWithin(Dir.filePath(Name), 10000)) << Name.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("injected"))));
+    EXPECT_FALSE(LaunchFile(QString(), Arguments, QString(), 5));
+}
+
+TEST(LaunchFile, QuotedParametersSplitBackIntoTheArguments) {
+    const QStringList Cases[] = {
+        {},
+        {QStringLiteral("--settings-dir=xdg")},
+        {QStringLiteral("--settings-dir=/home/u/my settings"), QStringLiteral("-x")},
+        {QStringLiteral("\""), QStringLiteral("\"\""), QStringLiteral("a\"b c\"")},
+        {QStringLiteral("\" leading"), QStringLiteral("trailing \""), QStringLiteral("tab\there")},
+    };
+    for (const QStringList& Arguments : Cases) {
+        const QString Text = QuotedParameters(Arguments);
+        EXPECT_EQ(QProcess::splitCommand(Text), Arguments) << Text.toStdString();
+    }
+    EXPECT_EQ(QuotedParameters({QStringLiteral("a b"), QStringLiteral("c")}),
+              QStringLiteral("\"a b\" c"));
+}
+
+TEST(LaunchFile, TheHookSeesAnArgumentListAsItsText) {
+    QString Seen;
+    SetLaunchFileHook([&](const QString&, const QString& P, const QString&, int) {
+        Seen = P;
+        return true;
+    });
+    const QStringList Arguments = {QStringLiteral("--settings-dir=/a b"), QStringLiteral("-v")};
+    EXPECT_TRUE(LaunchFile(QStringLiteral("/opt/selvane/selvane"), Arguments, QString(), 5));
+    SetLaunchFileHook({});
+    EXPECT_EQ(QProcess::splitCommand(Seen), Arguments);
 }
 
 TEST(ShowMessage, HookRecordsTheText) {
