@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cmath>
 
 namespace CommandLine {
@@ -80,7 +81,15 @@ TOptions Parse(const QStringList& Arguments) {
     Parser.addOptions(
         {SettingsDir, ReportOption, JsonOption, DateOption, LatOption, LonOption, OffsetOption});
 
-    if (!Parser.parse(Arguments)) return Failed(Parser.errorText());
+    if (!Parser.parse(Arguments)) {
+        TOptions Options = Failed(Parser.errorText());
+        Options.MaybeQtOption =
+            !Parser.unknownOptionNames().isEmpty() &&
+            std::any_of(Arguments.begin() + 1, Arguments.end(), [](const QString& A) {
+                return A.size() > 2 && A.startsWith(u'-') && A.at(1).isLetter();
+            });
+        return Options;
+    }
 
     TOptions Options;
     if (Parser.isSet(Help)) {

@@ -25,6 +25,10 @@ struct TOptions {
     TAction Action = caWindow;
     // The help or version text (for standard output), or the one-line error.
     QString Message;
+    // The error is an unknown option, and a word after a single dash is among the
+    // arguments: perhaps one of Qt's own (-platform, -style), which the application object
+    // takes out of the arguments.
+    bool MaybeQtOption = false;
     // --settings-dir as given; empty without it.
     QString SettingsDir;
     bool Json = false;

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
+#include <optional>
 
 #include "CommandLine.h"
 #include "MainForm.h"
@@ -26,7 +27,14 @@ int main(int argc, char* argv[]) {
     // The options are read before any application object exists: a report, the help and the
     // version need no display.
     const QStringList Arguments = ArgumentsOf(argc, argv);
-    const CommandLine::TOptions Options = CommandLine::Parse(Arguments);
+    CommandLine::TOptions Options = CommandLine::Parse(Arguments);
+    std::optional<QApplication> App;
+    if (Options.Action == CommandLine::caError && Options.MaybeQtOption) {
+        // Perhaps Qt's own options (-platform, -style, ...): the application object takes
+        // them out of the arguments, and the rest are read again.
+        App.emplace(argc, argv);
+        Options = CommandLine::Parse(QCoreApplication::arguments());
+    }
     switch (Options.Action) {
         case CommandLine::caError:
             return Usage(Options.Message);
@@ -64,7 +72,7 @@ int main(int argc, char* argv[]) {
         CommandLine::SetRestartArguments(Arguments.mid(1));
     }
 
-    QApplication App(argc, argv);
+    if (!App) App.emplace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Selvane 3.3"));
     QApplication::setApplicationVersion(QString::fromLatin1(CommandLine::Version));

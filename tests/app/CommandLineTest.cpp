@@ -157,7 +157,13 @@ TEST(CommandLine, BadValuesAreOneLineErrors) {
         EXPECT_EQ(O.Action, caError);
         EXPECT_TRUE(O.Message.contains(QString::fromUtf8(C.Says))) << O.Message.toStdString();
         EXPECT_FALSE(O.Message.contains(u'\n')) << "one line";
+        EXPECT_FALSE(O.MaybeQtOption) << "main reads these without an application object";
     }
+    // A word after one dash may be the toolkit's: main lets the application object take
+    // those out and reads the rest again.
+    EXPECT_TRUE(Parse(Args({"-platform", "offscreen"})).MaybeQtOption);
+    EXPECT_TRUE(Parse(Args({"--settings-dir=x", "-style=fusion"})).MaybeQtOption);
+    EXPECT_FALSE(Parse(Args({"-x"})).MaybeQtOption);
 }
 
 TEST(CommandLine, SettingsFolderIsMadeWithItsParentsAndMustBeAFolder) {

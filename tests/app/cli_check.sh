@@ -108,6 +108,14 @@ kill "$STARTED"
 wait "$STARTED" 2>/dev/null
 STARTED=
 
+# Qt's own options still reach the toolkit.
+QT_QPA_PLATFORM=xcb "$PROGRAM" -platform offscreen --settings-dir "$WORK/qt" >/dev/null 2>&1 &
+STARTED=$!
+wait_cwd "$STARTED" "$WORK/qt" || fail "-platform offscreen is refused"
+kill "$STARTED"
+wait "$STARTED" 2>/dev/null
+STARTED=
+
 mkdir "$WORK/config"
 XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=offscreen "$PROGRAM" --settings-dir=xdg \
     >/dev/null 2>&1 &
