@@ -1,15 +1,16 @@
 // Every day of a span of years at six places, through the window's own chain: the place set
 // in the coordinate and zone lists as a user picks it, the year and month in their lists and
 // each day in the calendar, whose change runs the window's CalendarChange (UpdateCalendar
-// with the zone's offset, the six time labels, the phase display). After each day the
-// labels must read as a user may see them: every time label a time of day or "-", the
-// illuminated percent 0-100 and the distance within the Moon's range, no message box, no
-// stopped handler, and the calendar's values finite.
+// with the zone's offset, the six time labels, the phase display). After each day: no
+// exception out of the calendar's change, no message box, no stopped handler, the
+// calendar's values finite, every time label a time of day or "-", the illuminated percent
+// 0-100 and the distance within the Moon's range.
 //
 //   form_sweep [FIRST_YEAR LAST_YEAR]     (default 1600 2999, the year list's whole span)
 //
-// Prints, per place, the days checked, the time taken and the range of the percent and the
-// distance; exits with status 1 after the first 20 faults are listed.
+// Prints, per place, the days checked, the time taken, the range of the percent and the
+// distance and the number of "-" labels; lists the first 20 faults and exits with status 1
+// when there was any.
 
 #include <QApplication>
 #include <QRegularExpression>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -154,7 +156,13 @@ int main(int argc, char** argv) {
             for (int M = 1; M <= 12; ++M) {
                 H.List("ListBox2")->setCurrentRow(M - 1);
                 for (int D = 1; D <= DateUtils::DaysInMonth(Y, M); ++D) {
-                    Cal.SetDay(D);
+                    try {
+                        Cal.SetDay(D);
+                    } catch (const std::exception& Error) {
+                        Fault(Place, Y, M, D, std::string("exception: ") + Error.what());
+                    } catch (...) {
+                        Fault(Place, Y, M, D, "exception");
+                    }
                     CheckDay(H, Place, Y, M, D, F);
                 }
             }
