@@ -306,10 +306,14 @@ expect_end EXIT
 restart=$work/restart
 mkdir -p "$restart"
 cp "$work/expected.ini" "$restart/svpref.ini"
-exe_pids() {  # the processes running RESTARTING
+# The processes of this session running RESTARTING: a restarted instance inherits the
+# session's token from the one that started it, which other sessions at the same time lack.
+exe_pids() {
     local p
     for p in /proc/[0-9]*; do
-        [ "$(readlink "$p/exe" 2>/dev/null)" = "$(readlink -f "$RESTARTING")" ] && echo "${p#/proc/}"
+        [ "$(readlink "$p/exe" 2>/dev/null)" = "$RESTARTING" ] &&
+            grep -qzxF "SELVANE_E2E_TOKEN=${SELVANE_E2E_TOKEN:?}" "$p/environ" 2>/dev/null &&
+            echo "${p#/proc/}"
     done
 }
 start_program "$restart" "$RESTARTING"
@@ -326,7 +330,7 @@ if until_true 40 gone "$old"; then
     expect "exactly one new instance runs (${now[*]})" test "${#now[@]}" = 1
     new=${now[0]:-}
     expect "it runs the same executable" \
-        test -n "$new" -a "$(readlink "/proc/${new:-0}/exe")" = "$(readlink -f "$RESTARTING")"
+        test -n "$new" -a "$(readlink "/proc/${new:-0}/exe")" = "$RESTARTING"
     expect "in the same folder" test "$(readlink "/proc/${new:-0}/cwd")" = "$restart"
     find_window 10
     expect "its window is shown" test -n "$WIN"
