@@ -1,10 +1,11 @@
 // Random user actions on the real window: clicks (left, right, double) and pointer moves
-// anywhere on what is shown, keys on the lists, the calendar and the boxes, selections in the
-// nine lists, ticks of the form's timers, and "Open" from the tray menu while hidden. Each
-// step must leave no message box but the save's own, no handler stopped on an exception and
-// no launch of the program itself; every file a save writes, and the file of a last save at
-// the end, must load with each line in its range. Under the sanitizer build a memory or
-// undefined-behaviour fault ends the run at once.
+// anywhere on what is shown, keys on the lists, the calendar and the boxes, selections in
+// the nine lists, ticks of the form's timers, clicks on the tray icon (its menu closed
+// again) and "Open" from the tray menu while hidden. Each step must leave no message box
+// but the save's own, no handler stopped on an exception and no launch of the program
+// itself; every file a save writes, and the file of a last save at the end, must load with
+// each line in its range. Under the sanitizer build a memory or undefined-behaviour fault
+// ends the run at once.
 //
 //   form_monkey [--steps=N] [--seed=S] [--trace]   (defaults 10000 steps; the seed also
 //                                                    from SELVANE_MONKEY_SEED, else
@@ -13,15 +14,15 @@
 // The actions depend on the seed alone (the clock is fixed, the form's timers tick only
 // when the run ticks them), so the printed seed replays a failing run step by step; only
 // the toolkit's own wall-time timers (tool tips, scrolling) can make a replay differ in a
-// detail. --trace shows where two runs part. Left
-// out, because they end the program or build a new form: the EXIT button, the tray menu's
-// "Exit", the four-hour restart.
+// detail, and --trace shows where two runs part. Left out, because they end the program
+// or build a new form: the EXIT button, the tray menu's "Exit", the four-hour restart.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "FormHarness.h"
 #include "Settings.h"
 #include "Timer.h"
+#include "TrayIcon.h"
 #include "VXCal.h"
 
 namespace {
@@ -228,6 +230,17 @@ void OneStep(Reliability::TFormHarness& H, TForm1& Form, std::uint64_t Seed) {
         if (!T || !T->Enabled()) T = H.Child<TTimer>("Timer4");  // always on
         Did("tick " + T->objectName().toStdString());
         if (T->OnTimer) T->OnTimer(T);
+    } else if (Kind < 99) {
+        // A click on the tray icon opens its menu; the menu is closed again at once, so that
+        // no later click can land on its "Exit".
+        const QSystemTrayIcon::ActivationReason Reasons[] = {
+            QSystemTrayIcon::Trigger, QSystemTrayIcon::Context, QSystemTrayIcon::DoubleClick,
+            QSystemTrayIcon::MiddleClick};
+        const auto Reason = Reasons[Pick(static_cast<int>(std::size(Reasons)))];
+        Did("tray icon " + std::to_string(Reason));
+        Form.TrayMoon()->TrayActivated(Reason);
+        QApplication::processEvents();
+        while (QWidget* Popup = QApplication::activePopupWidget()) Popup->close();
     } else {
         Did("process events");
         QApplication::processEvents();
