@@ -80,7 +80,8 @@ def click(window, x, y):
 
 
 def main():
-    selvane, minimal = sys.argv[1], sys.argv[2]
+    # Each probe runs in a folder of its own: the paths must not depend on this one.
+    selvane, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 60
     settle = 4
     results = []

@@ -27,7 +27,8 @@ def run(probe):
 
 
 def main():
-    selvane, minimal = sys.argv[1], sys.argv[2]
+    # Each probe runs in a folder of its own: the paths must not depend on this one.
+    selvane, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 15
     run(selvane), run(minimal)  # warm the file cache
     results = {selvane: [], minimal: []}
