@@ -7,6 +7,12 @@
 #include <QWidget>
 #include <utility>
 
+#ifdef SELVANE_HAVE_DBUS_TRAY
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#endif
+
 #include "X11Taskbar.h"
 
 namespace {
@@ -57,6 +63,26 @@ TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
 }
 
 }  // namespace
+
+bool StatusNotifierHost() {
+#ifdef SELVANE_HAVE_DBUS_TRAY
+    // The question Qt's own choice of tray asks: a registered host means its icons are
+    // StatusNotifierItems. Without a session bus the answer is no at once.
+    QDBusConnection Bus = QDBusConnection::sessionBus();
+    if (!Bus.isConnected()) return false;
+    QDBusMessage Get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    Get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    constexpr int TimeoutMs = 500;
+    const QDBusMessage Reply = Bus.call(Get, QDBus::Block, TimeoutMs);
+    if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().isEmpty()) return false;
+    return qvariant_cast<QDBusVariant>(Reply.arguments().first()).variant().toBool();
+#else
+    return false;
+#endif
+}
 
 bool TrayAvailable() {
     if (const auto& Hook = TrayAvailableHook()) return Hook();
@@ -120,13 +146,14 @@ QString TTrayIcon::Tip() const {
 bool TTrayIcon::PrepareIcon() {
     if (Loading_) return false;
     if (!Native_) {
-        // The menu is deliberately not the platform icon's context menu: the platform
-        // would open it itself, before the press is reported. Without one, trays that
-        // draw menus themselves report the right press too, and the menu opens here.
         Native_ = std::make_unique<QSystemTrayIcon>();
         QObject::connect(Native_.get(), &QSystemTrayIcon::activated, this,
                          [this](QSystemTrayIcon::ActivationReason R) { TrayActivated(R); });
     }
+    // An X11 notification area reports every press and the menu opens here. A host of
+    // StatusNotifierItems draws an item's menu itself, from the menu the item exports,
+    // and reports no right press: it gets the menu.
+    Native_->setContextMenu(StatusNotifierHost() ? PopupMenu_.data() : nullptr);
     Native_->setIcon(Icon_);
     Native_->setToolTip(Tip());
     return true;
@@ -204,7 +231,8 @@ void TTrayIcon::TrayActivated(QSystemTrayIcon::ActivationReason Reason) {
             break;
         case QSystemTrayIcon::Context:
             RaiseMouse(Qt::RightButton, true);
-            PopupAtCursor();
+            // A host that draws the exported menu has opened it already.
+            if (!Native_ || !Native_->contextMenu()) PopupAtCursor();
             RaiseMouse(Qt::RightButton, false);
             break;
         case QSystemTrayIcon::MiddleClick:

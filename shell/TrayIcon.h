@@ -104,6 +104,10 @@ private:
     std::unique_ptr<QSystemTrayIcon> Native_;
 };
 
+// Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
+// draws the icons' menus itself.
+bool StatusNotifierHost();
+
 // Whether the desktop has a notification area now. Tests replace the question with
 // SetTrayAvailableHook; an empty function restores the platform's answer.
 bool TrayAvailable();

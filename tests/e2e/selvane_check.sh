@@ -242,19 +242,7 @@ own_menu() {
     [ "$HOST" = xfce4-panel ] && ! grep -q '"/NO_DBUSMENU"' <<<"$(sni_item_property Menu)"
 }
 right_menu() { open_menu 3 15-menu-right-click && own_menu; }
-if [ "$HOST" = xfce4-panel ]; then
-    # xfce4-panel 4.18 calls nothing of an item that exports no menu on a right click (no
-    # ContextMenu, no menu over D-Bus) and opens its own plugin menu instead; the program's
-    # icon exports none, so a right click cannot open its menu there. Marked as the known
-    # fault it is: the check fails as soon as the right click opens the program's menu.
-    if right_menu; then
-        bad "a right click on the icon opens the menu: the known fault is gone, make this a plain check"
-    else
-        ok "KNOWN FAULT: a right click on the icon opens the panel's menu, not the program's"
-    fi
-else
-    expect "a right click on the icon opens the program's menu" right_menu
-fi
+expect "a right click on the icon opens the program's menu" right_menu
 xdotool key Escape
 sleep 0.5
 left_menu() { open_menu 1 "$1" && own_menu; }
