@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "LunarPhase.h"
@@ -315,4 +316,7 @@ private:
     // kept while the month stays (an offset change moves them across a month's edge).
     std::vector<TPhaseInstant> TipInstants_;
     int TipYear_ = 0, TipMonth_ = 0;
+    // The instants of a UT month, for the few months around the shown one.
+    const std::vector<TPhaseInstant>& MonthInstants(int Year, int Month);
+    std::map<int, std::vector<TPhaseInstant>> MonthInstants_;
 };

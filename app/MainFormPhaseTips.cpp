@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <iterator>
 
 #include "DateUtils.h"
 #include "MainForm.h"
@@ -65,6 +66,21 @@ QString TForm1::HourMinuteFormat(const QString& TimeFormat) {
     return Result.trimmed();
 }
 
+const std::vector<TPhaseInstant>& TForm1::MonthInstants(int Year, int Month) {
+    // A step to the next or the previous month needs one new month of the three; the few
+    // months kept are those nearest the one asked for.
+    constexpr std::size_t KeptMonths = 6;
+    const int Key = Year * 12 + (Month - 1);
+    if (const auto Kept = MonthInstants_.find(Key); Kept != MonthInstants_.end())
+        return Kept->second;
+    while (MonthInstants_.size() >= KeptMonths) {
+        const auto First = MonthInstants_.begin();
+        const auto Last = std::prev(MonthInstants_.end());
+        MonthInstants_.erase(Key - First->first > Last->first - Key ? First : Last);
+    }
+    return MonthInstants_.emplace(Key, TimeFunc::MoonPhaseInstants(Year, Month)).first->second;
+}
+
 void TForm1::UpdatePhaseTips() {
     const int Year = SelYear_, Month = SelMonth_;
     if (Month < 1 || Month > 12) return;  // before the first phase display
@@ -79,7 +95,7 @@ void TForm1::UpdatePhaseTips() {
             int Y = Year, M = Month;
             StepMonth(Y, M, -1);
             for (int k = 0; k < 3; ++k, StepMonth(Y, M, +1)) {
-                const std::vector<TPhaseInstant> Found = TimeFunc::MoonPhaseInstants(Y, M);
+                const std::vector<TPhaseInstant>& Found = MonthInstants(Y, M);
                 TipInstants_.insert(TipInstants_.end(), Found.begin(), Found.end());
             }
         } catch (const std::exception&) {
