@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "AstroCacheSteps.h"
 #include "DateUtils.h"
 #include "DayAstro.h"
 #include "TimeFunc.h"
@@ -138,38 +139,8 @@ TEST(DayAstro, WhereTheOffsetActs) {
 }
 
 TEST(DayAstroCache, GivesTheBitsOfAFreshComputation) {
-    struct TStep {
-        const char* Name;
-        TDateTime Date;
-        float Latitude, Longitude;
-        double TimeOffset;
-    };
-    const TStep Steps[] = {
-        {"first day, UT", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 0},
-        {"same day and place, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"same again, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"same, -5 h (illumination on the day before)", At(2009, 2, 10, 10, 30), 59.33f, -18.07f,
-         -5},
-        {"same, +5.5 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 5.5},
-        {"same, +12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 12},
-        {"same, -12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, -12},
-        {"same, +13.75 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 13.75},
-        {"other latitude", At(2009, 2, 10, 10, 30), 40.0f, -18.07f, 1},
-        {"other longitude", At(2009, 2, 10, 10, 30), 40.0f, 74.0f, -5},
-        {"back to the first place", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"other time of the same day", At(2009, 2, 10, 18, 0), 59.33f, -18.07f, 1},
-        {"next day", At(2009, 2, 11, 10, 30), 59.33f, -18.07f, 1},
-        {"midnight sun: rise equals set", EncodeDate(2004, 6, 21), 69.0f, -18.0f, 2},
-        {"midnight sun, other offset", EncodeDate(2004, 6, 21), 69.0f, -18.0f, -3.5},
-        {"before 1900, with a time of day", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, 1},
-        {"before 1900, offset", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, -8},
-        {"southern hemisphere", At(2030, 12, 24, 6, 0), -33.9f, -151.2f, 10},
-        {"the window's placeholder place", At(2030, 12, 24, 6, 0), 150.0f, 150.0f, 0},
-        {"-0 is another place than +0", At(2030, 12, 24, 6, 0), -0.0f, 0.0f, 0},
-        {"+0", At(2030, 12, 24, 6, 0), 0.0f, 0.0f, 0},
-    };
     DayAstro::TDayAstroCache Cache;
-    for (const TStep& s : Steps) {
+    for (const AstroCacheSteps::TStep& s : AstroCacheSteps::Steps) {
         SCOPED_TRACE(s.Name);
         const long double t = DayAstro::OffsetDays(s.TimeOffset);
         const auto FreshMoon = DayAstro::MoonData(s.Date, s.Latitude, s.Longitude, t);

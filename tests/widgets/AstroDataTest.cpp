@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "../model/AstroCacheSteps.h"
 #include "CalendarTestSupport.h"
 #include "DayAstro.h"
 #include "TimeFunc.h"
@@ -161,34 +162,7 @@ TEST_F(CalendarAstro, WithoutTheOptionTheAstroFieldsStay) {
 }
 
 TEST_F(CalendarAstro, ReuseIsBitIdenticalToAFreshComputation) {
-    struct TStep {
-        const char* Name;
-        TDateTime Date;
-        float Latitude, Longitude;
-        double TimeOffset;
-    };
-    const TStep Steps[] = {
-        {"first day, UT", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 0},
-        {"same day and place, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"same again, +1 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"same, -5 h (illumination on the day before)", At(2009, 2, 10, 10, 30), 59.33f, -18.07f,
-         -5},
-        {"same, +5.5 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 5.5},
-        {"same, +12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 12},
-        {"same, -12 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, -12},
-        {"same, +13.75 h", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 13.75},
-        {"other latitude", At(2009, 2, 10, 10, 30), 40.0f, -18.07f, 1},
-        {"other longitude", At(2009, 2, 10, 10, 30), 40.0f, 74.0f, -5},
-        {"back to the first place", At(2009, 2, 10, 10, 30), 59.33f, -18.07f, 1},
-        {"next day", At(2009, 2, 11, 10, 30), 59.33f, -18.07f, 1},
-        {"midnight sun: rise equals set", Date(2004, 6, 21), 69.0f, -18.0f, 2},
-        {"midnight sun, other offset", Date(2004, 6, 21), 69.0f, -18.0f, -3.5},
-        {"before 1900, with a time of day", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, 1},
-        {"before 1900, offset", At(1850, 4, 1, 18, 0), 51.5f, 0.1f, -8},
-        {"southern hemisphere", At(2030, 12, 24, 6, 0), -33.9f, -151.2f, 10},
-        {"the window's placeholder place", At(2030, 12, 24, 6, 0), 150.0f, 150.0f, 0},
-    };
-    for (const TStep& s : Steps) {
+    for (const AstroCacheSteps::TStep& s : AstroCacheSteps::Steps) {
         SCOPED_TRACE(s.Name);
         Cal.SetLatitude(s.Latitude);
         Cal.SetLongitude(s.Longitude);
