@@ -10,50 +10,12 @@ set -uo pipefail
 PROGRAM=${1:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
 OUT=${2:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
 ASSETS=${3:?usage: window_check.sh PROGRAM OUTDIR ASSETS}
-RUNNER=${E2E_RUNNER:?run me under run_under_xvfb.sh}
-mkdir -p "$OUT"
-rm -f "$OUT"/*.png
+# shellcheck source-path=SCRIPTDIR source=selvane_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/selvane_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-pass=0 fail=0
-ok() { echo "ok   - $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
-
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-# The visible windows titled "Selvane 3.3" as "ID W H", one a line.
-titled_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Selvane 3\.3$' 2>/dev/null); do
-        viewable "$id" || continue
-        read -r _ _ w h < <("$RUNNER" --geometry "$id")
-        echo "$id $w $h"
-    done
-}
-# Waits up to SECONDS for a titled window of size W x H (or, with "small", smaller than the
-# window); prints its id.
-wait_window() {
-    local secs=$1 want=$2 i id w h
-    for ((i = 0; i < secs * 10; i++)); do
-        while read -r id w h; do
-            [ -z "$id" ] && continue
-            if [ "$want" = small ]; then
-                [ "$w" -lt 800 ] && [ "$h" -lt 480 ] && { echo "$id"; return 0; }
-            elif [ "${w}x$h" = "$want" ]; then
-                echo "$id"
-                return 0
-            fi
-        done < <(titled_windows)
-        sleep 0.1
-    done
-    return 1
-}
-# Pixels that differ by more than a few percent between two pictures of one size.
-differing() { compare -metric AE -fuzz 4% "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
-crop() { convert "$1" -crop "$2" +repage "$3"; }  # FILE WxH+X+Y OUT
-
-(cd "$work" && exec "$PROGRAM") >"$OUT/program.log" 2>&1 &
-pid=$!
+start_program "$work"
 # The pointer rests off the window, so that no hover look or map read-out shows.
 xdotool mousemove 0 0
 
@@ -63,7 +25,7 @@ if [ -n "$box" ]; then
     ok "the load-error box comes first, titled \"Selvane 3.3\""
     if [ -z "$(wait_window 1 800x480)" ]; then ok "no window behind the box yet"; else
         bad "the window shows behind the load-error box"; fi
-    "$RUNNER" --snap "$OUT/box.png"
+    snap box
     read -r bx by bw bh < <("$RUNNER" --geometry "$box")
     # Its one button, OK, at the lower right.
     xdotool mousemove $((bx + bw - 52)) $((by + bh - 24)) click 1
@@ -79,7 +41,7 @@ if [ -z "$window" ]; then
     bad "no visible 800 x 480 window titled \"Selvane 3.3\""
 else
     ok "window \"Selvane 3.3\" is 800 x 480"
-    read -r wx wy _ _ < <("$RUNNER" --geometry "$window")
+    read -r WX WY _ _ < <("$RUNNER" --geometry "$window")
     # Centred with its frame (none without a window manager) in the work area (the screen
     # less the docks, such as the notification area's panel).
     read -r ax ay aw ah < <(xprop -root _NET_WORKAREA 2>/dev/null |
@@ -91,16 +53,16 @@ else
     read -r fl fr ft fb < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null |
         awk -F' = ' 'NF == 2 {gsub(/,/, " ", $2); print $2}')
     fl=${fl:-0} fr=${fr:-0} ft=${ft:-0} fb=${fb:-0}
-    dx=$(((2 * (wx - fl) + 800 + fl + fr) - (2 * ax + aw)))
-    dy=$(((2 * (wy - ft) + 480 + ft + fb) - (2 * ay + ah)))
+    dx=$(((2 * (WX - fl) + 800 + fl + fr) - (2 * ax + aw)))
+    dy=$(((2 * (WY - ft) + 480 + ft + fb) - (2 * ay + ah)))
     if [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ]; then
-        ok "centred on the screen (client at $wx,$wy)"
+        ok "centred on the screen (client at $WX,$WY)"
     else
         bad "not centred: the frame's centre is $((dx / 2)),$((dy / 2)) px off the work area's"
     fi
     sleep 5
-    "$RUNNER" --snap "$OUT/screen.png"
-    crop "$OUT/screen.png" "800x480+$wx+$wy" "$OUT/window.png"
+    snap screen
+    crop screen 800x480+0+0 window
     shot=$OUT/window.png
 
     # The map, 1:1 at 311,235, but for the marker's corner: a first start places it at
@@ -108,14 +70,14 @@ else
     mask=(-fill black -draw "rectangle 0,15 45,105")
     convert "$shot" -crop 360x180+311+235 +repage "${mask[@]}" "$OUT/map-shown.png"
     convert "$ASSETS/map.png" "${mask[@]}" "$OUT/map-expected.png"
-    n=$(differing "$OUT/map-shown.png" "$OUT/map-expected.png")
+    n=$(differing map-shown map-expected)
     if [ "$n" -le 20 ]; then ok "the map is drawn at its place ($n pixels differ)"; else
         bad "the map differs from its picture in $n pixels"; fi
     # The marker itself, a white ring, at map 0,58 .. 1,61; it shows one second in three.
     ring=0
     for _ in $(seq 8); do
         "$RUNNER" --snap "$OUT/blink.png"
-        ring=$(convert "$OUT/blink.png" -crop "2x4+$((wx + 311))+$((wy + 293))" +repage \
+        ring=$(convert "$OUT/blink.png" -crop "2x4+$((WX + 311))+$((WY + 293))" +repage \
             -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
         [ "$ring" -ge 200 ] && break
         sleep 0.4
@@ -132,8 +94,8 @@ else
         "$ASSETS/changeimg.png" -geometry +690+101 -composite \
         "$ASSETS/Helpimg.png" -geometry +690+130 -composite \
         -crop 110x140+686+12 +repage "$OUT/buttons-expected.png"
-    crop "$shot" 110x140+686+12 "$OUT/buttons-shown.png"
-    n=$(differing "$OUT/buttons-shown.png" "$OUT/buttons-expected.png")
+    crop screen 110x140+686+12 buttons-shown
+    n=$(differing buttons-shown buttons-expected)
     if [ "$n" -le 20 ]; then ok "the five picture buttons over the background ($n pixels differ)"
     else bad "the picture buttons differ from their pictures in $n pixels"; fi
 
@@ -141,42 +103,20 @@ else
     # 5,2, the rest at 5,5), "+/- 1 day" masked at its lower left.
     best='' best_n=999999
     for k in $(seq 28); do
-        top=5
-        [ "$k" = 25 ] && top=8
-        [ "$k" = 28 ] && top=2
-        label=(-fill black -draw "rectangle 0,$((289 - top + 5)) 45,299")
-        convert "$shot" -crop "300x300+5+$top" +repage "${label[@]}" "$OUT/moon-shown.png"
-        convert "$ASSETS/Image$k.png" "${label[@]}" "$OUT/moon-expected.png"
-        n=$(differing "$OUT/moon-shown.png" "$OUT/moon-expected.png")
-        if [ "$n" -lt "$best_n" ]; then best=$k best_n=$n; fi
+        moon_is screen "$k"
+        if [ "$MOON_DIFF" -lt "$best_n" ]; then best=$k best_n=$MOON_DIFF; fi
     done
-    rm -f "$OUT/moon-shown.png" "$OUT/moon-expected.png"
     if [ "$best_n" -le 20 ]; then ok "the Moon shows phase picture Image$best ($best_n pixels differ)"
     else bad "no phase picture in the Moon's place (nearest Image$best, $best_n pixels differ)"; fi
-    spread=$(convert "$shot" -crop 300x300+5+5 +repage -colorspace Gray \
-        -format '%[fx:int(1000*standard_deviation)]' info:)
+    spread=$(spread window 300x300+5+5)
     if [ "$spread" -gt 20 ]; then ok "the Moon's place is not flat"; else
         bad "the Moon's place is flat (spread $spread)"; fi
 
     # 3. The EXIT picture button, at its hot area 688,15 105 x 19, ends the program.
-    xdotool mousemove $((wx + 688 + 52)) $((wy + 15 + 9)) click 1
+    xdotool mousemove $((WX + 688 + 52)) $((WY + 15 + 9)) click 1
 fi
 
-ended=''
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
-    sleep 0.1
-done
-if [ -n "$ended" ]; then
-    wait "$pid"
-    code=$?
-    if [ "$code" = 0 ]; then ok "EXIT ends the program with status 0"; else
-        bad "the program ended with status $code (log: $OUT/program.log)"; fi
-else
-    bad "the program still runs 30 s after EXIT"
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-fi
+expect_end EXIT
 if [ -e "$work/svpref.ini" ]; then bad "closing wrote the settings file"; else
     ok "closing saves nothing"; fi
 
