@@ -9,33 +9,17 @@
 set -uo pipefail
 ROOT=${1:?usage: package_window_check.sh ROOT OUTDIR}
 OUT=${2:?usage: package_window_check.sh ROOT OUTDIR}
-RUNNER=${E2E_RUNNER:?run me under run_under_xvfb.sh}
-mkdir -p "$OUT"
-rm -f "$OUT"/*.png
+# shellcheck source-path=SCRIPTDIR source=../e2e/selvane_lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/selvane_lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-pass=0 fail=0
-ok() { echo "ok   - $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
 
 # The twelve lines of a saved file: 51.50°N 0.12°W (list indices 38 and 180 with their
 # hundredths), UTC with neither summer nor half hour, Monday first, decimal degrees.
 printf '%s\r\n' 38 180 0 12 0 0 0 50 12 1 0 0 >"$work/svpref.ini"
 cp "$work/svpref.ini" "$OUT/svpref.ini.before"
 
-# The visible windows titled "Selvane 3.3" as "ID W H", one a line.
-titled_windows() {
-    local id
-    for id in $(xdotool search --onlyvisible --name '^Selvane 3\.3$' 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
-        read -r _ _ w h < <("$RUNNER" --geometry "$id")
-        echo "$id $w $h"
-    done
-}
-
-(cd "$work" && exec "$ROOT/usr/bin/selvane") >"$OUT/program.log" 2>&1 &
-pid=$!
+start_program "$work" "$ROOT/usr/bin/selvane"
 xdotool mousemove 0 0
 
 # Up to 30 s for the window; any other window with the title on the way is a box.
@@ -46,7 +30,7 @@ for _ in $(seq 300); do
         if [ "${w}x$h" = 800x480 ]; then window=$id; else box=$id; fi
     done < <(titled_windows)
     [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
+    gone "$PID" && break
     sleep 0.1
 done
 if [ -n "$window" ]; then ok "the packaged program shows its window \"Selvane 3.3\", 800 x 480"; else
@@ -55,7 +39,7 @@ if [ -z "$box" ]; then ok "no box before the window: the settings file was read"
     bad "a box titled \"Selvane 3.3\" showed (the settings file was not read?)"; fi
 
 if [ -n "$window" ]; then
-    read -r wx wy _ _ < <("$RUNNER" --geometry "$window")
+    read -r WX WY _ _ < <("$RUNNER" --geometry "$window")
     # A desktop ties the window to its entry by the entry's StartupWMClass.
     wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
     startup=$(sed -n 's/^StartupWMClass=//p' "$ROOT/usr/share/applications/selvane.desktop")
@@ -66,30 +50,16 @@ if [ -n "$window" ]; then
     fi
     # The start-up tick comes after a second and the phase animation takes up to three.
     sleep 4
-    "$RUNNER" --snap "$OUT/screen.png"
-    convert "$OUT/screen.png" -crop "800x480+$wx+$wy" +repage "$OUT/window.png"
-    spread=$(convert "$OUT/window.png" -colorspace Gray -format '%[fx:int(1000*standard_deviation)]' info:)
+    snap screen
+    crop screen 800x480+0+0 window
+    spread=$(spread window 800x480+0+0)
     if [ "$spread" -gt 20 ]; then ok "the window is drawn (spread $spread)"; else
         bad "the window is flat (spread $spread)"; fi
     # The EXIT picture button, at its hot area 688,15 105 x 19.
-    xdotool mousemove $((wx + 688 + 52)) $((wy + 15 + 9)) click 1
+    xdotool mousemove $((WX + 688 + 52)) $((WY + 15 + 9)) click 1
 fi
 
-ended=''
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || { ended=yes; break; }
-    sleep 0.1
-done
-if [ -n "$ended" ]; then
-    wait "$pid"
-    code=$?
-    if [ "$code" = 0 ]; then ok "EXIT ends the program with status 0"; else
-        bad "the program ended with status $code (log: $OUT/program.log)"; fi
-else
-    bad "the program still runs 30 s after EXIT"
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-fi
+expect_end EXIT
 if cmp -s "$work/svpref.ini" "$OUT/svpref.ini.before"; then ok "the settings file is left as it was"; else
     bad "the settings file changed"; fi
 
