@@ -12,14 +12,8 @@ OUT=${2:?usage: install_check.sh BUILD_DIR OUTDIR VERSION}
 VERSION=${3:?usage: install_check.sh BUILD_DIR OUTDIR VERSION}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-pass=0 fail=0
-ok() { echo "ok   - $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
-check() {  # DESCRIPTION COMMAND...: ok when COMMAND succeeds; its output is shown either way
-    local what=$1 out; shift
-    if out=$("$@" 2>&1); then ok "$what"; else bad "$what"; fi
-    [ -z "$out" ] || while IFS= read -r line; do echo "       $line"; done <<<"$out"
-}
+# shellcheck source-path=SCRIPTDIR source=check_lib.sh
+. "$HERE/check_lib.sh"
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
@@ -28,7 +22,7 @@ if cmake --install "$BUILD" --prefix "$root/usr" >"$OUT/install.log" 2>&1; then
     ok "cmake --install into a scratch prefix"
 else
     bad "cmake --install failed (log: $OUT/install.log)"
-    echo "$pass passed, $fail failed"
+    summary
     exit 1
 fi
 
@@ -65,5 +59,4 @@ for size in 16 32 48 64 128 256; do
     check "icon ${size}x$size (is $got)" test "$got" = "${size}x$size"
 done
 
-echo "$pass passed, $fail failed"
-[ "$fail" = 0 ]
+summary

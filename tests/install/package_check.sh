@@ -11,21 +11,15 @@ OUT=${2:?usage: package_check.sh DEB OUTDIR VERSION}
 VERSION=${3:?usage: package_check.sh DEB OUTDIR VERSION}
 HERE=$(cd "$(dirname "$0")" && pwd)
 
-pass=0 fail=0
-ok() { echo "ok   - $*"; pass=$((pass + 1)); }
-bad() { echo "FAIL - $*"; fail=$((fail + 1)); }
-check() {  # DESCRIPTION COMMAND...: ok when COMMAND succeeds; its output is shown either way
-    local what=$1 out; shift
-    if out=$("$@" 2>&1); then ok "$what"; else bad "$what"; fi
-    [ -z "$out" ] || while IFS= read -r line; do echo "       $line"; done <<<"$out"
-}
+# shellcheck source-path=SCRIPTDIR source=check_lib.sh
+. "$HERE/check_lib.sh"
 
 root=$OUT/root
 rm -rf "$root"
 mkdir -p "$root"
 if ! dpkg-deb -x "$DEB" "$root"; then
     bad "dpkg-deb -x $DEB"
-    echo "$pass passed, $fail failed"
+    summary
     exit 1
 fi
 ok "dpkg-deb -x unpacks $(basename "$DEB")"
@@ -57,5 +51,4 @@ check "the program has no library search path (RPATH/RUNPATH)" \
 check "every library the program needs is found on this system" \
     bash -c "ldd '$program' >'$OUT/ldd.txt' && ! grep -q 'not found' '$OUT/ldd.txt'"
 
-echo "$pass passed, $fail failed"
-[ "$fail" = 0 ]
+summary
