@@ -6,26 +6,13 @@
 // through DayAstro's cache without the widget: a new day, and the next day.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <ctime>
-
+#include "BenchSupport.h"
 #include "DayAstro.h"
 #include "VXCal.h"
 
 namespace {
 
-// Widgets need an application object; the benchmarks never show one.
-void EnsureApplication() {
-    static int Argc = 1;
-    static char Name[] = "calendar_bench";
-    static char* Argv[] = {Name, nullptr};
-    if (QApplication::instance()) return;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication App(Argc, Argv);
-}
+void EnsureApplication() { BenchSupport::EnsureApplication("calendar_bench"); }
 
 constexpr double WindowTimeOffset = 2;  // a zone one hour east with summer time
 
@@ -80,10 +67,10 @@ void BM_MonthChange(benchmark::State& State) {
 }
 BENCHMARK(BM_MonthChange)->Unit(benchmark::kMicrosecond);
 
-// A new day for the cache on every iteration (ten days on, so that none of its three days of
-// hourly fractions is kept), asked for with the offsets of one month change of the window: 0
-// from the month write, then the window's offset twice.
-void BM_DayAstroNewDay(benchmark::State& State) {
+// The day's astronomy through the cache, asked for with the offsets of one month change of
+// the window (0 from the month write, then the window's offset twice), a day DaysPerStep
+// days on from the one before on every iteration.
+void DayAstroSteps(benchmark::State& State, double DaysPerStep) {
     DayAstro::TDayAstroCache Cache;
     TDateTime Day = DateUtils::EncodeDate(2009, 2, 11) + 0.4375;
     for (auto _ : State) {
@@ -92,25 +79,18 @@ void BM_DayAstroNewDay(benchmark::State& State) {
             benchmark::DoNotOptimize(Cache.Moon(Day, 59.33f, -18.07f, t));
             benchmark::DoNotOptimize(Cache.Sun(Day, 59.33f, -18.07f, t));
         }
-        Day += 10;
+        Day += DaysPerStep;
     }
 }
+
+// A new day for the cache on every iteration: ten days on, so that none of its three days of
+// hourly fractions is kept.
+void BM_DayAstroNewDay(benchmark::State& State) { DayAstroSteps(State, 10); }
 BENCHMARK(BM_DayAstroNewDay)->Unit(benchmark::kMicrosecond);
 
-// The next day on every iteration, with the same offsets: two of its three days of hourly
-// fractions are kept from the day before.
-void BM_DayAstroNextDay(benchmark::State& State) {
-    DayAstro::TDayAstroCache Cache;
-    TDateTime Day = DateUtils::EncodeDate(2009, 2, 11) + 0.4375;
-    for (auto _ : State) {
-        for (double Offset : {0.0, WindowTimeOffset, WindowTimeOffset}) {
-            const long double t = DayAstro::OffsetDays(Offset);
-            benchmark::DoNotOptimize(Cache.Moon(Day, 59.33f, -18.07f, t));
-            benchmark::DoNotOptimize(Cache.Sun(Day, 59.33f, -18.07f, t));
-        }
-        Day += 1;
-    }
-}
+// The next day on every iteration: two of its three days of hourly fractions are kept from
+// the day before.
+void BM_DayAstroNextDay(benchmark::State& State) { DayAstroSteps(State, 1); }
 BENCHMARK(BM_DayAstroNextDay)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,10 +18,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdlib>
-#include <ctime>
 #include <memory>
 
+#include "BenchSupport.h"
 #include "DateUtils.h"
 #include "Dialogs.h"
 #include "MainForm.h"
@@ -35,14 +34,8 @@ namespace {
 const TDateTime Today = DateUtils::EncodeDate(2000, 1, 1) + 0.5;
 
 void EnsureApplication() {
-    static int Argc = 1;
-    static char Name[] = "window_bench";
-    static char* Argv[] = {Name, nullptr};
     if (QApplication::instance()) return;
-    setenv("TZ", "UTC", 1);
-    tzset();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication App(Argc, Argv);
+    BenchSupport::EnsureApplication("window_bench");
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
