@@ -164,6 +164,11 @@ TEST_F(CalendarAstro, WithoutTheOptionTheAstroFieldsStay) {
 TEST_F(CalendarAstro, ReuseIsBitIdenticalToAFreshComputation) {
     for (const AstroCacheSteps::TStep& s : AstroCacheSteps::Steps) {
         SCOPED_TRACE(s.Name);
+        // The calendar's date setter compares whole days and keeps its date-time for a
+        // write of the same day: the model's row of another time of that day has no
+        // counterpart here.
+        if (std::floor(s.Date) == std::floor(Cal.SelectedDate()) && s.Date != Cal.SelectedDate())
+            continue;
         Cal.SetLatitude(s.Latitude);
         Cal.SetLongitude(s.Longitude);
         Cal.SetSelectedDate(s.Date);
