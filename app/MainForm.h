@@ -292,9 +292,6 @@ private:
     void ShowSlotPicture(TImage* Picture);
     // Holder K's icon (TrayIcon K), read on first use.
     const QIcon& HolderIcon(int K);
-    // After a successful load: a file of fewer than twelve lines gets the design defaults
-    // of the missing lines appended, so that the handlers' writes to them are kept.
-    void FillMissingSettings();
     bool Centred_ = false;             // centred on the screen at the first show
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running

@@ -17,6 +17,7 @@
 #include "Image.h"
 #include "MainForm.h"
 #include "MyMath.h"
+#include "Place.h"
 #include "Timer.h"
 #include "VXCal.h"
 
@@ -318,10 +319,8 @@ void TForm1::SelectStoredCoordinates() {
 // "00°N" and "00°S" both are 0, as are "00°W" and "00°E"; the sign of the place comes
 // from the hemisphere of the entry.
 void TForm1::TakeDegreesFromLists() {
-    const int Lat = ListLat1->currentRow();
-    LatDegrees_ = Lat < 90 ? 89 - Lat : 90 - Lat;
-    const int Long = ListLong1->currentRow();
-    LongDegrees_ = Long < 181 ? 180 - Long : 181 - Long;
+    LatDegrees_ = Place::LatDegreesOf(ListLat1->currentRow());
+    LongDegrees_ = Place::LongDegreesOf(ListLong1->currentRow());
 }
 
 // The four lists do the same whichever of them changed.
@@ -360,8 +359,8 @@ void TForm1::mapClick() {
     if (PickFromMap_) {
         // The top row asks for 90°N and a press dragged off the map for a place beyond
         // it: those take the nearest entry.
-        SelectNearestRow(ListLat1, LatDegrees_ > 0 ? 89 - LatDegrees_ : 90 - LatDegrees_);
-        SelectNearestRow(ListLong1, LongDegrees_ > 0 ? 180 - LongDegrees_ : 181 - LongDegrees_);
+        SelectNearestRow(ListLat1, Place::LatIndexOf(LatDegrees_));
+        SelectNearestRow(ListLong1, Place::LongIndexOf(LongDegrees_));
     }
     TakeDegreesFromLists();
 
@@ -376,14 +375,8 @@ void TForm1::mapClick() {
 
     PlaceMarker();
 
-    // The hundredths move the value away from zero; the added thousandth keeps it off a
-    // whole degree and gives "00°S" and "00°E" their negative sign.
-    const long double Latitude = LatIndex <= 89 ? LatDegrees_ + 0.001L + 0.01L * LatHundredths
-                                                : LatDegrees_ - 0.001L - 0.01L * LatHundredths;
-    const long double Longitude = LongIndex <= 180 ? LongDegrees_ + 0.001L + 0.01L * LongHundredths
-                                                   : LongDegrees_ - 0.001L - 0.01L * LongHundredths;
-    VXCalendar->SetLatitude(static_cast<float>(Latitude));
-    VXCalendar->SetLongitude(static_cast<float>(Longitude));
+    VXCalendar->SetLatitude(Place::LatitudeOf(LatIndex, LatHundredths));
+    VXCalendar->SetLongitude(Place::LongitudeOf(LongIndex, LongHundredths));
 
     FormControls::SetCaption(latlongdec, EntryText(ListLat1) + QLatin1Char('.') +
                                              EntryText(ListLat2) + QStringLiteral("  ") +

@@ -259,19 +259,6 @@ void TForm1::CreateTimers() {
     }
 }
 
-void TForm1::FillMissingSettings() {
-    const int Count = Settings_.Count();
-    if (Count >= TSettings::DesignLineCount) return;
-    const TSettings Defaults;
-    std::string Text = Settings_.Text();
-    if (!Text.empty() && Text.back() != '\n' && Text.back() != '\r') Text += "\r\n";
-    for (int Line = Count; Line < TSettings::DesignLineCount; ++Line) {
-        Text += Defaults.Line(Line);
-        Text += "\r\n";
-    }
-    Settings_.SetText(Text);
-}
-
 void TForm1::FormCreate() {
     RestartPending_ = false;
     PickFromMap_ = false;
@@ -281,7 +268,7 @@ void TForm1::FormCreate() {
     // Timer1 and Timer4 are still off here, so the box's own event loop runs neither the
     // animation nor the start-up tick.
     if (Settings_.Load())
-        FillMissingSettings();
+        Settings_.FillMissingLines();
     else
         ShowMessage(QStringLiteral("An error occurred while loading preferences"));
 

@@ -9,6 +9,7 @@
 
 #include "FormControls.h"
 #include "MainForm.h"
+#include "Place.h"
 #include "VXCal.h"
 
 namespace {
@@ -47,8 +48,6 @@ const QStringList& ZoneEntries() {
     return Entries;
 }
 
-constexpr int UtcIndex = 12;
-
 }  // namespace
 
 void TForm1::CreateTimeZoneGroup() {
@@ -73,10 +72,7 @@ void TForm1::CreateTimeZoneGroup() {
 void TForm1::ListBox3Click() {
     if (ListBox3->currentRow() < 0) SelectNearestRow(ListBox3, Settings_.IntLine(3));
     const int Index = ListBox3->currentRow();
-    const int Zone = Index - UtcIndex;
-    const int Summer = Settings_.IntLine(4);
-    const double Half = Settings_.Line(6) == "0" ? 0.0 : 0.5;
-    TimeOffset_ = Summer + Zone + Half;
+    TimeOffset_ = Place::ZoneOffset(Index, Settings_.IntLine(4), Settings_.Line(6) != "0");
     Settings_.SetLine(2, std::to_string(static_cast<int>(std::trunc(TimeOffset_))));
     Settings_.SetLine(3, std::to_string(Index));
     VXCalendar->UpdateCalendar(TimeOffset_);

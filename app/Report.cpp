@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -11,15 +10,12 @@
 
 #include "DayAstro.h"
 #include "MyMath.h"
+#include "Place.h"
 #include "TimeText.h"
 
 namespace Report {
 
 namespace {
-
-// Entries of the window's coordinate and zone lists.
-constexpr int LatitudeEntries = 180, LongitudeEntries = 362, HundredthEntries = 100;
-constexpr int ZoneEntries = 25, UtcIndex = 12;
 
 // Value rounded to the nearest integer, a half to the even neighbour, as the window's
 // percent and distance labels write it; none where they read "-".
@@ -179,54 +175,31 @@ QString PlaceText(const TPlace& Place) {
 }  // namespace
 
 TPlace PlaceOfSettings(const TSettings& Settings) {
-    const int LatIndex = std::clamp(Settings.IntLine(0), 0, LatitudeEntries - 1);
-    const int LongIndex = std::clamp(Settings.IntLine(1), 0, LongitudeEntries - 1);
-    const int LatHundredths = std::clamp(Settings.IntLine(7), 0, HundredthEntries - 1);
-    const int LongHundredths = std::clamp(Settings.IntLine(8), 0, HundredthEntries - 1);
-    const int LatDegrees = LatIndex < 90 ? 89 - LatIndex : 90 - LatIndex;
-    const int LongDegrees = LongIndex < 181 ? 180 - LongIndex : 181 - LongIndex;
-    // The window's sums in extended precision, stored in the calendar's floats.
-    const long double Latitude = LatIndex <= 89 ? LatDegrees + 0.001L + 0.01L * LatHundredths
-                                                : LatDegrees - 0.001L - 0.01L * LatHundredths;
-    const long double Longitude = LongIndex <= 180 ? LongDegrees + 0.001L + 0.01L * LongHundredths
-                                                   : LongDegrees - 0.001L - 0.01L * LongHundredths;
-    return {static_cast<float>(Latitude), static_cast<float>(Longitude)};
+    // An index that names no entry takes the nearest one, as the window's lists do.
+    const int LatIndex = std::clamp(Settings.IntLine(0), 0, Place::LatitudeEntries - 1);
+    const int LongIndex = std::clamp(Settings.IntLine(1), 0, Place::LongitudeEntries - 1);
+    const int LatHundredths = std::clamp(Settings.IntLine(7), 0, Place::HundredthEntries - 1);
+    const int LongHundredths = std::clamp(Settings.IntLine(8), 0, Place::HundredthEntries - 1);
+    return {Place::LatitudeOf(LatIndex, LatHundredths),
+            Place::LongitudeOf(LongIndex, LongHundredths)};
 }
 
 double OffsetOfSettings(const TSettings& Settings) {
     // Provisional; then each box that start-up checks runs the recomputation, which reads
     // the zone from the list (the nearest entry for an index that names none).
     double Offset = Settings.IntLine(2) + Settings.IntLine(4);
-    if (Settings.Line(4) == "1" || Settings.Line(6) == "0.5") {
-        const int Zone = std::clamp(Settings.IntLine(3), 0, ZoneEntries - 1) - UtcIndex;
-        const double Half = Settings.Line(6) == "0" ? 0.0 : 0.5;
-        Offset = Settings.IntLine(4) + Zone + Half;
-    }
+    if (Settings.Line(4) == "1" || Settings.Line(6) == "0.5")
+        Offset = Place::ZoneOffset(std::clamp(Settings.IntLine(3), 0, Place::ZoneEntries - 1),
+                                   Settings.IntLine(4), Settings.Line(6) != "0");
     return Offset;
 }
 
 bool LoadSettings(TSettings& Settings, const QString& Folder) {
     const QString Path = Folder.isEmpty() ? QString::fromLatin1(TSettings::FileName)
                                           : Folder + QLatin1Char('/') + TSettings::FileName;
-    const QFileInfo Info(Path);
-    if (!Info.isFile() || Info.size() > static_cast<qint64>(TSettings::MaxFileSize)) return false;
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) return false;
-    const QByteArray Data = File.read(static_cast<qint64>(TSettings::MaxFileSize) + 1);
-    if (File.error() != QFileDevice::NoError ||
-        Data.size() > static_cast<qsizetype>(TSettings::MaxFileSize))
-        return false;
-    Settings.SetText(std::string_view(Data.constData(), static_cast<std::size_t>(Data.size())));
+    if (!Settings.LoadFrom(QFile::encodeName(Path).toStdString())) return false;
     // Lines missing at the end take their design defaults, as the window fills them.
-    const int Count = Settings.Count();
-    if (Count < TSettings::DesignLineCount) {
-        const TSettings Defaults;
-        std::string Text = Settings.Text();
-        if (!Text.empty() && Text.back() != '\n' && Text.back() != '\r') Text += "\r\n";
-        for (int Line = Count; Line < TSettings::DesignLineCount; ++Line)
-            Text += Defaults.Line(Line) + "\r\n";
-        Settings.SetText(Text);
-    }
+    Settings.FillMissingLines();
     return true;
 }
 

@@ -326,11 +326,23 @@ std::string TSettings::Text() const {
 
 void TSettings::SetText(std::string_view Text) { Pieces = SplitLines(Text); }
 
-bool TSettings::Load() {
+bool TSettings::Load() { return LoadFrom(FileName); }
+
+bool TSettings::LoadFrom(const std::string& Path) {
     std::string data;
-    if (!ReadWholeFile(FileName, MaxFileSize, data)) return false;
+    if (!ReadWholeFile(Path.c_str(), MaxFileSize, data)) return false;
     SetText(data);
     return true;
+}
+
+void TSettings::FillMissingLines() {
+    const int count = Count();
+    if (count >= DesignLineCount) return;
+    const TSettings defaults;
+    std::string text = Text();
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+    for (int line = count; line < DesignLineCount; ++line) text += defaults.Line(line) + "\r\n";
+    SetText(text);
 }
 
 bool TSettings::Save() const { return ReplaceFileAtomically(FileName, Text()); }

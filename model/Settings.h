@@ -46,6 +46,12 @@ public:
     // Reads FileName from the current directory. On failure (missing, not a regular file,
     // unreadable, larger than MaxFileSize) the lines stay as they were and false returns.
     bool Load();
+    // The same from the file at Path.
+    bool LoadFrom(const std::string& Path);
+
+    // After a load of fewer than the design's twelve lines: the missing lines get their
+    // design defaults, so that writes to them are kept. Existing lines stay as they are.
+    void FillMissingLines();
 
     // Writes the text to FileName in the current directory, atomically: a temporary file
     // in the same directory is written, flushed to disk and renamed over the old file.
