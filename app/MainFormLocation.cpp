@@ -14,6 +14,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
 #include "MyMath.h"
@@ -89,7 +90,7 @@ void TForm1::CreateMapGroup() {
     map = MakePicture(Panelmap, "map", QRect(0, 0, MapWidth, MapHeight), QStringLiteral("map"));
     map->setCursor(Qt::CrossCursor);
     map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
-        mapMouseMove(X, Y);
+        ::Guarded([this, X, Y] { mapMouseMove(X, Y); });
     };
     map->OnClick = [this](QObject*) { Guarded(&TForm1::mapClick); };
 

@@ -2,14 +2,15 @@
 // the first tick of Timer4, and saving the settings.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QStringList>
 
 #include "AssetIcons.h"
-#include "Dialogs.h"
 #include "FormControls.h"
+#include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
 #include "Timer.h"
@@ -169,14 +170,16 @@ void TForm1::CreateDateGroup() {
     VXCalendar->SetSaturdayAsSunday(false);
     VXCalendar->SetStartOfWeek(dowSunday);
     VXCalendar->SetCalendarOptions(Options);
-    VXCalendar->OnChange = [this](QObject*) { CalendarChange(); };
+    VXCalendar->OnChange = [this](QObject*) { Guarded(&TForm1::CalendarChange); };
     VXCalendar->OnClick = [this](QObject*) { Guarded(&TForm1::Button1Click); };
 
     Checkfiske = MakeCheckBox(this, "Checkfiske", QRect(518, 214, 153, 19),
                               QStringLiteral("Show Good Fish Days"));
 
-    QObject::connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    QObject::connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    QObject::connect(ListBox1, &QListWidget::currentRowChanged, this,
+                     [this] { Guarded(&TForm1::ListBox1Click); });
+    QObject::connect(ListBox2, &QListWidget::currentRowChanged, this,
+                     [this] { Guarded(&TForm1::ListBox2Click); });
     QObject::connect(Checkfiske, &QCheckBox::toggled, this,
                      [this] { Guarded(&TForm1::CheckfiskeClick); });
 }
@@ -267,7 +270,7 @@ void TForm1::FormCreate() {
 
     // Timer1 and Timer4 are still off here, so the box's own event loop runs neither the
     // animation nor the start-up tick.
-    if (Settings_.Load())
+    if (Settings_.LoadFrom(QFile::encodeName(SettingsFilePath()).toStdString()))
         Settings_.FillMissingLines();
     else
         ShowMessage(QStringLiteral("An error occurred while loading preferences"));
@@ -305,11 +308,7 @@ void TForm1::FormCreate() {
     Guarded(&TForm1::Button1Click);
     Guarded(&TForm1::ListLat1Click);
     if (Settings_.Line(11) == "1") {
-        try {
-            SetRadioGroup1Index(1);
-        } catch (const std::exception& Error) {
-            qWarning("Selvane: coordinate display: %s", Error.what());
-        }
+        ::Guarded([this] { SetRadioGroup1Index(1); });
     }
     Timer4->SetEnabled(true);
 }
@@ -331,6 +330,7 @@ void TForm1::Timer4Timer() {
 }
 
 void TForm1::ButtonSparaClick() {
-    ShowMessage(Settings_.Save() ? QStringLiteral("Settings saved")
-                                 : QStringLiteral("An error occurred during saving settings"));
+    ShowMessage(Settings_.Save(QFile::encodeName(SettingsFilePath()).toStdString())
+                    ? QStringLiteral("Settings saved")
+                    : QStringLiteral("An error occurred during saving settings"));
 }

@@ -345,4 +345,8 @@ void TSettings::FillMissingLines() {
     SetText(text);
 }
 
-bool TSettings::Save() const { return ReplaceFileAtomically(FileName, Text()); }
+bool TSettings::Save() const { return Save(FileName); }
+
+bool TSettings::Save(const std::string& Path) const {
+    return ReplaceFileAtomically(Path.c_str(), Text());
+}

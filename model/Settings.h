@@ -59,6 +59,8 @@ public:
     // Temporaries of this pattern left by a saving process that was killed are removed
     // by the next save.
     bool Save() const;
+    // The same to the file at Path.
+    bool Save(const std::string& Path) const;
 
 private:
     // The text split at its line breaks; never empty. A last element that is empty is the

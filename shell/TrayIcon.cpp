@@ -17,11 +17,6 @@
 
 namespace {
 
-std::function<bool()>& TrayAvailableHook() {
-    static std::function<bool()> Hook;
-    return Hook;
-}
-
 // The tip holds at most 63 characters (the notification area's 64 with the terminating
 // zero); a cut never separates the two halves of a surrogate pair.
 constexpr qsizetype MaxTipLength = 63;
@@ -37,7 +32,8 @@ QString CutTip(const QString& Hint) {
 // exists.
 class TTaskbarFilter : public QObject {
 public:
-    explicit TTaskbarFilter(QWidget* Window) : QObject(Window), Window_(Window) {}
+    TTaskbarFilter(QWidget* Window, std::function<bool()> Available)
+        : QObject(Window), Window_(Window), Available_(std::move(Available)) {}
     bool KeptOut() const { return KeptOut_; }
 
 protected:
@@ -45,7 +41,7 @@ protected:
         // A show from code arrives before the window is mapped; a spontaneous one (the
         // window manager restoring it) comes after and must leave the state alone.
         if (Watched == Window_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
-            KeptOut_ = TrayAvailable();
+            KeptOut_ = Available_();
             if (KeptOut_) WriteSkipTaskbar(Window_);
         }
         return false;
@@ -53,6 +49,7 @@ protected:
 
 private:
     QWidget* Window_;
+    std::function<bool()> Available_;
     bool KeptOut_ = false;
 };
 
@@ -84,16 +81,11 @@ bool StatusNotifierHost() {
 #endif
 }
 
-bool TrayAvailable() {
-    if (const auto& Hook = TrayAvailableHook()) return Hook();
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void SetTrayAvailableHook(std::function<bool()> Hook) { TrayAvailableHook() = std::move(Hook); }
-
-void KeepOutOfTaskbar(QWidget* Window) {
+void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available) {
     if (!Window || TaskbarFilterOf(Window)) return;
-    Window->installEventFilter(new TTaskbarFilter(Window));
+    Window->installEventFilter(new TTaskbarFilter(Window, std::move(Available)));
 }
 
 bool IsKeptOutOfTaskbar(const QWidget* Window) {
@@ -101,7 +93,8 @@ bool IsKeptOutOfTaskbar(const QWidget* Window) {
     return Filter && Filter->KeptOut() && Window->isVisible();
 }
 
-TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {}
+TTrayIcon::TTrayIcon(QWidget* Owner, std::function<bool()> Available)
+    : QObject(Owner), Owner_(Owner), Available_(std::move(Available)) {}
 
 TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
 
@@ -109,7 +102,7 @@ void TTrayIcon::Loaded() {
     Loading_ = false;
     SetIconVisible(IconVisible_);
     if (StartMinimized_)
-        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window);
+        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window, Available_);
 }
 
 // Defined here, where QMenu is complete: the guarded pointer converts only then.
@@ -163,7 +156,7 @@ bool TTrayIcon::ShowIcon() {
     if (!PrepareIcon()) return false;
     Native_->show();
     IconVisible_ = true;
-    return TrayAvailable();
+    return Available_();
 }
 
 bool TTrayIcon::HideIcon() {
@@ -172,13 +165,13 @@ bool TTrayIcon::HideIcon() {
     // An icon that is not in the notification area cannot be deleted from it.
     if (!Native_ || !Native_->isVisible()) return false;
     Native_->hide();
-    return TrayAvailable();
+    return Available_();
 }
 
 bool TTrayIcon::UpdateIcon() {
     if (Loading_ || !Native_ || !Native_->isVisible()) return false;
     PrepareIcon();
-    return TrayAvailable();
+    return Available_();
 }
 
 QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
@@ -197,7 +190,7 @@ void TTrayIcon::ShowApplication() {
 void TTrayIcon::HideApplication() {
     QWidget* Window = MainWindow();
     if (!Window) return;
-    if (TrayAvailable()) {
+    if (Available_()) {
         Window->hide();
         return;
     }

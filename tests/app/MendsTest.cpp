@@ -40,14 +40,13 @@ TEST_F(Mends, TheRestartStartsTheProgramsOwnPathInTheSameFolderAndEnds) {
     EXPECT_EQ(Code, 0) << "this instance ends";
     ASSERT_EQ(Launches.size(), 1u);
     const TLaunch& L = Launches[0];
-    EXPECT_EQ(L.FileName, QCoreApplication::applicationFilePath());
-    EXPECT_EQ(L.FileName, Form->OwnExecutable());
-    EXPECT_TRUE(QFileInfo(L.FileName).isAbsolute());
-    EXPECT_TRUE(L.Parameters.isEmpty());
+    EXPECT_EQ(L.Program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(L.Program, Form->OwnExecutable());
+    EXPECT_TRUE(QFileInfo(L.Program).isAbsolute());
+    EXPECT_TRUE(L.Arguments.isEmpty()) << "the start record's arguments, none here";
     EXPECT_TRUE(L.Directory.isEmpty() || QFileInfo(L.Directory) == QFileInfo(Dir.path()))
         << L.Directory.toStdString();
     EXPECT_EQ(QFileInfo(L.CurrentDirectory), QFileInfo(Dir.path()));
-    EXPECT_EQ(L.ShowCmd, 5);
     EXPECT_TRUE(Form->RestartPending());
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(SettingsFileText(), "") << "the restart saves nothing";
@@ -90,8 +89,12 @@ TEST_F(Mends, ExitEndsTheProgramShownOrHidden) {
 }
 
 TEST_F(Mends, AMessageBoxClosedWhileTheWindowIsHiddenDoesNotEndTheProgram) {
+    bool RealBox = false;
+    FormStart.ShowMessage = [&RealBox](const QString& Text) {
+        if (RealBox) ::ShowMessage(Text);
+    };
     Start();
-    SetShowMessageHook({});  // the real box this time
+    RealBox = true;  // the real box this time
     QString Title;
     QObject Context;
     QTimer Closer(&Context);
