@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QThread>
 #include <QTimer>
 
 #include "Guarded.h"
@@ -90,23 +89,16 @@ bool TSingleInstance::AskToShow(int WaitMs, bool& Connected, bool& Stale) {
 }
 
 TSingleInstance::TClaim TSingleInstance::Claim(int WaitMs) {
+    // Two starts at once take turns: neither can remove or take the socket while the other
+    // asks. A lock left by a process that is gone is taken over (QLockFile checks its
+    // process); a start that cannot lock within the wait goes ahead all the same.
     QLockFile Lock(LockPath(Name_));
-    // A lock left by a process that is gone is taken over (QLockFile checks its process).
-    const bool Locked = Lock.tryLock(WaitMs);
-    const QDeadlineTimer Deadline(WaitMs);
-    for (;;) {
-        bool Connected = false, Stale = false;
-        if (AskToShow(WaitMs, Connected, Stale)) return icHandedOver;
-        if (Connected) return icNoAnswer;
-        if (Stale) QLocalServer::removeServer(Name_);
-        if (Server_.listen(Name_)) return icClaimed;
-        // Without the lock another start may be taking the name just now: it is asked
-        // again shortly. With the lock, the name cannot be had.
-        if (Locked || Server_.serverError() != QAbstractSocket::AddressInUseError ||
-            Deadline.hasExpired())
-            return icUnavailable;
-        QThread::msleep(100);
-    }
+    Lock.tryLock(WaitMs);
+    bool Connected = false, Stale = false;
+    if (AskToShow(WaitMs, Connected, Stale)) return icHandedOver;
+    if (Connected) return icNoAnswer;
+    if (Stale) QLocalServer::removeServer(Name_);
+    return Server_.listen(Name_) ? icClaimed : icUnavailable;
 }
 
 void TSingleInstance::Release() { Server_.close(); }

@@ -30,9 +30,9 @@ public:
     // places in the temporary folder).
     static QString ServerName(const QString& Folder);
 
-    // Hands over to a running instance of the folder or becomes it. A start that finds the
-    // name held by another start just making itself the instance waits for it, up to
-    // WaitMs, and then hands over to it.
+    // Hands over to a running instance of the folder or becomes it, waiting up to WaitMs
+    // for another start that is doing the same, and as long again for the running
+    // instance's answer.
     TClaim Claim(int WaitMs = 5000);
 
     // Gives the name up, so that a new instance can take it (the four-hour restart does so
