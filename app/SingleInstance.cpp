@@ -52,7 +52,9 @@ TSingleInstance::TSingleInstance(const QString& Folder) : Name_(ServerName(Folde
     // Only this user may connect.
     Server_.setSocketOptions(QLocalServer::UserAccessOption);
     QObject::connect(&Server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* Client = Server_.nextPendingConnection()) ServeRequest(Client);
+        Guarded([this] {
+            while (QLocalSocket* Client = Server_.nextPendingConnection()) ServeRequest(Client);
+        });
     });
 }
 
@@ -123,5 +125,5 @@ void TSingleInstance::ServeRequest(QLocalSocket* Client) {
         Client->disconnectFromServer();
     };
     QObject::connect(Client, &QLocalSocket::readyRead, Client, [Read] { Guarded(Read); });
-    Guarded(Read);
+    Read();
 }
