@@ -2,6 +2,8 @@
 // own path, a program that really ends (and only then), list indices that name no entry,
 // a short settings file, and a window minimized without a notification area.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -255,4 +257,37 @@ TEST(TimeText, TheZoneFieldIsDroppedWhereverTheFormatHasIt) {
     for (const auto& [Format, Expected] : Formats)
         EXPECT_EQ(WithoutTimeZone(QString::fromUtf8(Format)), QString::fromUtf8(Expected))
             << Format;
+}
+
+// The settings live in the start record's folder, whatever the current directory: the load
+// reads that folder's file and SAVE SETTINGS writes there, leaving the current directory's
+// own file alone.
+TEST_F(Mends, TheSettingsLiveInTheStartRecordsFolderNotTheCurrentDirectory) {
+    QTemporaryDir Elsewhere;
+    ASSERT_TRUE(Elsewhere.isValid());
+    const QString Path = QDir(Elsewhere.path()).filePath(QStringLiteral("svpref.ini"));
+    const std::string Stored = "30\r\n199\r\n2\r\n13\r\n1\r\n0\r\n0\r\n33\r\n05\r\n1\r\n0\r\n0\r\n";
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Stored.data(), static_cast<qint64>(Stored.size()));
+    }
+    WriteSettings(DesignLines);  // the current directory's file, which must not count
+    FormStart.SettingsFolder = Elsewhere.path();
+    Start();
+    EXPECT_TRUE(Messages.empty()) << "the folder's file loads";
+    EXPECT_EQ(Lines().at(0), "30");
+    EXPECT_EQ(Lines().at(1), "199");
+
+    ClickBox("Checkfiske");
+    Form->ButtonSparaClick();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Settings saved")});
+    QFile Saved(Path);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    // The fish-day line set; the place's lines as the start-up writes them from the lists.
+    EXPECT_EQ(Saved.readAll().toStdString(),
+              "30\r\n199\r\n2\r\n13\r\n1\r\n1\r\n0\r\n33\r\n5\r\n1\r\n0\r\n0\r\n");
+    std::string Design;
+    for (const std::string& L : DesignLines) Design += L + "\r\n";
+    EXPECT_EQ(SettingsFileText(), Design) << "the current directory's file stays as it was";
 }
