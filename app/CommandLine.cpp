@@ -242,8 +242,11 @@ QString OneLine(const QString& Text) {
             Line += QStringLiteral("\\r");
         } else if (U == u'\t') {
             Line += QStringLiteral("\\t");
-        } else if (U < 0x20 || (U >= 0x7f && U < 0xa0) || U == 0x2028 || U == 0x2029) {
-            // The other controls (an escape starts a terminal's command), and the two
+        } else if (const QChar::Category Kind = C.category();
+                   Kind == QChar::Other_Control || Kind == QChar::Other_Format ||
+                   Kind == QChar::Separator_Line || Kind == QChar::Separator_Paragraph) {
+            // The other controls (an escape starts a terminal's command), the invisible
+            // format characters (a direction override reorders what follows) and the two
             // separators that break a line as well.
             Line += QStringLiteral("\\u%1").arg(static_cast<unsigned>(U), 4, 16, QLatin1Char('0'));
         } else {

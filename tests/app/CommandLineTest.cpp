@@ -225,7 +225,8 @@ TEST(CommandLine, AnEchoedValueStaysOnOneLine) {
         {QStringLiteral("a\tb\x7f"), R"('a\tb\u007f')"},
         {QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x85),
          R"('a\u2028b\u0085')"},
-        {QStringLiteral("north"), "'north'"},
+        {QStringLiteral("x") + QChar(0x202e) + QStringLiteral("y"), R"('x\u202ey')"},
+        {QString::fromUtf8("n\u00f6rth \U0001F315"), "'n\u00f6rth \U0001F315'"},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Shown);
@@ -234,9 +235,9 @@ TEST(CommandLine, AnEchoedValueStaysOnOneLine) {
                                       QString::fromLatin1(Option), C.Given});
             EXPECT_EQ(O.Action, caError);
             EXPECT_TRUE(O.Message.contains(QString::fromUtf8(C.Shown))) << O.Message.toStdString();
-            for (const QChar Ch : O.Message)
-                EXPECT_TRUE(Ch.isPrint())
-                    << "character " << int(Ch.unicode()) << " in " << O.Message.toStdString();
+            for (const char32_t Ch : O.Message.toUcs4())
+                EXPECT_TRUE(QChar::isPrint(Ch)) << "character " << static_cast<unsigned>(Ch)
+                                                << " in " << O.Message.toStdString();
         }
     }
     EXPECT_EQ(OneLine(QStringLiteral("C:\\Moon\\x")), QStringLiteral("C:\\Moon\\x"))
