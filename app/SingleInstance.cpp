@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -69,8 +70,13 @@ QString TSingleInstance::ServerName(const QString& Folder) {
         QStringLiteral("selvane-") +
         QString::fromLatin1(
             QCryptographicHash::hash(Key, QCryptographicHash::Sha256).toHex().left(32));
+    // A socket's path holds about a hundred bytes (sun_path): a deep runtime folder gives
+    // way to the temporary folder's short one.
+    constexpr qsizetype MaxSocketPath = 100;
     const QString Runtime = RuntimeFolder();
-    return Runtime.isEmpty() ? Name : QDir(Runtime).filePath(Name);
+    if (Runtime.isEmpty()) return Name;
+    const QString InRuntime = QDir(Runtime).filePath(Name);
+    return QFile::encodeName(InRuntime).size() > MaxSocketPath ? Name : InRuntime;
 }
 
 bool TSingleInstance::AskToShow(int WaitMs, bool& Connected, bool& Stale) {

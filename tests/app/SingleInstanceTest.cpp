@@ -70,6 +70,13 @@ TEST(SingleInstance, TheNameIsAHashOfTheCanonicalFolder) {
     static const QRegularExpression Hashed(QStringLiteral("^selvane-[0-9a-f]{32}$"));
     EXPECT_EQ(QFileInfo(Name).absolutePath(), Runtime.path());
     EXPECT_TRUE(Hashed.match(QFileInfo(Name).fileName()).hasMatch()) << Name.toStdString();
+
+    // A runtime folder too deep for a socket's path: the bare name, which Qt places in the
+    // temporary folder.
+    const QString Deep = Runtime.path() + QLatin1Char('/') + QString(100, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(Deep));
+    const TRuntimeFolder InDeep(Deep);
+    EXPECT_EQ(TSingleInstance::ServerName(A), QFileInfo(Name).fileName());
 }
 
 TEST(SingleInstance, ALaterStartHandsOverAndTheFirstShowsItsWindow) {
