@@ -106,6 +106,14 @@ restarting_pids() {
             echo "${p#/proc/}"
     done
 }
+# Every restarted instance names the folder; the one found may itself be restarting.
+restarted_names_folder() {
+    local p
+    for p in $(restarting_pids); do
+        grep -qzxF -- "--settings-dir=$restart" "/proc/$p/cmdline" 2>/dev/null && return 0
+    done
+    return 1
+}
 restart=$work/restart
 settings_in "$restart"
 start_program "$restart" "$RESTARTING"
@@ -117,9 +125,7 @@ if until_true 40 gone "$old"; then
     PID=''
     find_window 20
     expect "the restarted instance shows its window" test -n "$WIN"
-    new=$(restarting_pids | head -1)
-    expect "its command line names the settings folder" \
-        grep -qzxF -- "--settings-dir=$restart" "/proc/${new:-0}/cmdline"
+    expect "its command line names the settings folder" until_true 10 restarted_names_folder
     second_start "a start after the restart" "$restart"
     expect "hands over to the restarted instance: one window" windows_are 1
     click 740 24 # EXIT
