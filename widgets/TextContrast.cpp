@@ -41,8 +41,8 @@ bool IsDark(const QPalette& Palette) {
     return Luminance(Palette.color(QPalette::Base)) < Luminance(Palette.color(QPalette::Text));
 }
 
-QColor Readable(const QColor& Text, const QColor& Background) {
-    if (Ratio(Text, Background) >= MinimumRatio) return Text;
+QColor Readable(const QColor& Text, const QColor& Background, double Wanted) {
+    if (Ratio(Text, Background) >= Wanted) return Text;
     const QColor White(255, 255, 255);
     const QColor Black(0, 0, 0);
     const bool TowardsWhite = Ratio(White, Background) >= Ratio(Black, Background);
@@ -54,7 +54,7 @@ QColor Readable(const QColor& Text, const QColor& Background) {
         const QColor Candidate = Mix(Text, Target, static_cast<double>(Step) / MixSteps);
         const bool FarSide =
             TowardsWhite ? Luminance(Candidate) > Back : Luminance(Candidate) < Back;
-        if (FarSide && Ratio(Candidate, Background) >= MinimumRatio) return Candidate;
+        if (FarSide && Ratio(Candidate, Background) >= Wanted) return Candidate;
     }
     return Target;
 }

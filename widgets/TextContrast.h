@@ -16,9 +16,10 @@ double Luminance(const QColor& Color);
 double Ratio(const QColor& A, const QColor& B);
 // Whether a palette sets light text on a dark base (a dark colour scheme).
 bool IsDark(const QPalette& Palette);
-// Text unchanged when it already has MinimumRatio against Background; otherwise the same
-// colour moved towards white (on a dark background) or black (on a light one) just far
-// enough to reach it. Black or white reach it on every background.
-QColor Readable(const QColor& Text, const QColor& Background);
+// Text unchanged when it already has Wanted against Background; otherwise the same colour
+// moved towards white (on a dark background) or black (on a light one) just far enough to
+// reach it. Black or white reach 4.5:1 on every background (at least 4.58:1); a higher
+// Wanted that neither reaches gives the better of the two.
+QColor Readable(const QColor& Text, const QColor& Background, double Wanted = MinimumRatio);
 
 }  // namespace TextContrast

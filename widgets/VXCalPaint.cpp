@@ -138,11 +138,14 @@ void TVXCalendar::ApplyDayRoles(TCellPaint& Cell) {
 // The fixed text colours (the weekend's maroon, today's blue, the holidays' red) were chosen
 // for a light window colour: under a dark colour scheme a text that would not stand out
 // from its cell is lightened (or darkened) until it does. Light schemes keep every colour.
+// The aim lies above 4.5:1 so that the thin strokes of a smoothed face, and a button face
+// that the style draws a shade lighter than its palette colour, still reach it.
 void TVXCalendar::DrawCellText(const TCellPaint& Cell) {
+    constexpr double DarkSchemeRatio = 6.0;
     TGridCanvas& Cv = Canvas();
     const QColor Chosen = Cv.FontColor;
     if (TextContrast::IsDark(palette()))
-        Cv.FontColor = TextContrast::Readable(Cv.FontColor, Cv.BrushColor);
+        Cv.FontColor = TextContrast::Readable(Cv.FontColor, Cv.BrushColor, DarkSchemeRatio);
     Cv.BrushClear = true;
     Cv.DrawCenteredText(Cell.R, Cell.Text);
     Cv.BrushClear = false;
