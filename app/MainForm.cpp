@@ -31,6 +31,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     CreateMapGroup();
     CreateCoordinateGroup();
     CreateTimeZoneGroup();
+    CreateKeyboardAccess();
+    CreateScreenReaderNames();
     CreateTimers();
     CreateTray();
     Traymoon->Loaded();
