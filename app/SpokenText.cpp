@@ -2,8 +2,11 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QVariant>
 
 namespace {
+
+constexpr char CaptionProperty[] = "spokenCaption";
 
 // What a widget is said as, kept as a child of the widget so that it goes with it.
 class TSpoken : public QObject {
@@ -77,13 +80,18 @@ void Install() {
 
 namespace SpokenText {
 
-// QLabel::setText tells screen readers that the name changed, so a new value is read anew.
+// The name is the label's accessible name, which Qt's own interface of a label reads and
+// whose change it announces; the window's captions all pass through SetCaption.
 void NameReadOut(QLabel* Value, const QString& Caption, QLabel* CaptionLabel) {
-    Install();
-    new TSpoken(Value, QAccessible::StaticText,
-                [Value, Caption] { return Caption + QStringLiteral(", ") + Value->text(); }, {});
-    ForgetPlainInterface(Value);
+    Value->setProperty(CaptionProperty, Caption);
+    TextChanged(Value);
     if (CaptionLabel) CaptionLabel->setBuddy(Value);
+}
+
+void TextChanged(QLabel* Label) {
+    const QVariant Caption = Label->property(CaptionProperty);
+    if (Caption.isValid())
+        Label->setAccessibleName(Caption.toString() + QStringLiteral(", ") + Label->text());
 }
 
 void Describe(QWidget* Widget, QAccessible::Role Role, const QString& Name,

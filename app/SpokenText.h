@@ -12,9 +12,11 @@ class QWidget;
 
 namespace SpokenText {
 
-// Value says Caption and the label's text: "Caption, text". A caption label becomes the
-// label of Value (its buddy) for screen readers.
+// Value says Caption and the label's text: "Caption, text", kept so by TextChanged. A
+// caption label becomes the label of Value (its buddy) for screen readers.
 void NameReadOut(QLabel* Value, const QString& Caption, QLabel* CaptionLabel = nullptr);
+// A label's text changed (FormControls::SetCaption tells).
+void TextChanged(QLabel* Label);
 // Widget is said as Role with Name, and the description Describe gives when asked.
 void Describe(QWidget* Widget, QAccessible::Role Role, const QString& Name,
               std::function<QString()> Describe);
