@@ -131,10 +131,14 @@ void TForm1::CreateCoordinateGroup() {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(176, 415, 133, 59);
     RadioGroup1->setFont(UiFont());
+    // A white face of its own, so every role it draws with is a light scheme's: under a
+    // dark scheme its discs would otherwise be drawn dark on the white face.
     QPalette Palette = RadioGroup1->palette();
     Palette.setColor(QPalette::Window, Qt::white);
     Palette.setColor(QPalette::WindowText, Qt::black);
     Palette.setColor(QPalette::ButtonText, Qt::black);
+    Palette.setColor(QPalette::Base, Qt::white);
+    Palette.setColor(QPalette::Text, Qt::black);
     RadioGroup1->setPalette(Palette);
     RadioGroup1->setAutoFillBackground(true);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
