@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 failures = 0
 
@@ -138,7 +139,29 @@ def main():
     focused = until(5, lambda: table.getState().contains(pyatspi.STATE_FOCUSED))
     check("a click on the selected day gives the calendar the focus", focused)
     check("the date stays (%s)" % table.description, table.description == before)
-    subprocess.run(["xdotool", "key", "Right"], check=False)
+    # Right, while listening for what a screen reader is told: the calendar's new
+    # description and the newly focused day cell.
+    heard = []
+
+    def listen(event):
+        heard.append((event.type, event.source.getRoleName() if event.source else "",
+                      event.source.name if event.source else ""))
+
+    pyatspi.Registry.registerEventListener(
+        listen, "object:property-change:accessible-description", "focus:",
+        "object:state-changed:focused")
+    GLib.timeout_add(500, lambda: subprocess.run(["xdotool", "key", "Right"]) and False)
+    GLib.timeout_add(3500, lambda: pyatspi.Registry.stop() or False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(
+        listen, "object:property-change:accessible-description", "focus:",
+        "object:state-changed:focused")
+    check("the calendar announced its new date (%s)" % heard,
+          any(kind.startswith("object:property-change:accessible-description")
+              and role == "table" for kind, role, _ in heard))
+    check("and the new day's cell took the focus",
+          any((kind.startswith("focus") or kind.startswith("object:state-changed:focused"))
+              and role == "table cell" and name != "" for kind, role, name in heard))
     after = until(5, lambda: table.description if table.description != before else "")
     moved = selected_cell(table)
     check('after Right the selected date is the next day ("%s" -> "%s", cell "%s")'
