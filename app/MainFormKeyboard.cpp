@@ -35,12 +35,13 @@ void TForm1::CreateKeyboardAccess() {
                                                    {saveknapp, saveimg},
                                                    {changeknapp, changeimg},
                                                    {helpknapp, Helpimg}};
+    // Tab only: a click leaves the focus where it was, so the mouse sees no mark.
     for (const auto& [HotArea, Face] : Buttons) {
-        HotArea->setFocusPolicy(Qt::StrongFocus);
+        HotArea->setFocusPolicy(Qt::TabFocus);
         HotArea->SetFocusMark(Face->geometry().translated(-HotArea->pos()).adjusted(1, 1, -2, -2));
     }
 
-    map->setFocusPolicy(Qt::StrongFocus);
+    map->setFocusPolicy(Qt::TabFocus);
     map->OnKeyDown = [this](QObject*, int Key, Qt::KeyboardModifiers Shift) {
         return mapKeyDown(Key, Shift);
     };

@@ -87,7 +87,9 @@ void TForm1::CreateMapGroup() {
     map = MakePicture(Panelmap, "map", QRect(0, 0, MapWidth, MapHeight), QStringLiteral("map"));
     map->setCursor(Qt::CrossCursor);
     map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
-        MapKeyMoved_ = false;  // the arrow keys start again from the chosen place
+        // The pointer takes over from the arrow keys: the marker back on the chosen place,
+        // and the next arrow key starts again from there.
+        mapExit();
         mapMouseMove(X, Y);
     };
     map->OnClick = [this](QObject*) { Guarded(&TForm1::mapClick); };

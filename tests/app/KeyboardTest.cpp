@@ -169,4 +169,12 @@ TEST_F(Keyboard, TheArrowKeysMoveThePointOnTheMapAndEnterChoosesIt) {
     QTest::keyClick(Map, Qt::Key_Enter);
     EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("89°N"));
     EXPECT_EQ(CurrentText("ListLong1"), QStringLiteral("180°W"));
+
+    // The pointer takes over from the keys: the marker goes back to the chosen place.
+    const QPoint Top = Widget("prick")->pos();
+    QTest::keyClick(Map, Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(Widget("prick")->pos(), Top + QPoint(0, 10));
+    MoveOverMap(100, 100);
+    EXPECT_EQ(Widget("prick")->pos(), Top);
+    EXPECT_EQ(Text("latlongmap"), QStringLiteral("10°S  80°W"));
 }
