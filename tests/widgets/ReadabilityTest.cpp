@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPalette>
+#include <QSet>
 #include <QWidget>
 #include <cstdio>
 #include <map>
@@ -182,6 +183,25 @@ TEST_F(CalendarReadability, WeekdayNamesFitTheirCellsInEveryLanguage) {
     for (const char* Name :
          {"ar_EG", "de_DE", "fi_FI", "ja_JP", "ru_RU", "en_US", "he_IL", "zh_CN"})
         Locales << QLocale(QString::fromLatin1(Name));
+    // And every other locale Qt knows, once for each set of weekday names; scripts without a
+    // font on the machine are drawn as boxes, which must fit as well (Qt says of each such
+    // face that it cannot shape the script: that note is dropped here).
+    const QtMessageHandler Previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& Message) {
+            if (!Message.startsWith(QStringLiteral("OpenType support missing")))
+                std::fprintf(stderr, "%s\n", qPrintable(Message));
+        });
+    QSet<QString> Seen;
+    for (const QLocale& Locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        QString Names;
+        for (int Day = 1; Day <= 7; ++Day)
+            Names += Locale.dayName(Day, QLocale::ShortFormat) + u'|';
+        if (!Seen.contains(Names)) {
+            Seen.insert(Names);
+            Locales << Locale;
+        }
+    }
     for (const QLocale& Locale : Locales) {
         SCOPED_TRACE(Locale.name().toStdString());
         QLocale::setDefault(Locale);
@@ -208,4 +228,6 @@ TEST_F(CalendarReadability, WeekdayNamesFitTheirCellsInEveryLanguage) {
             }
         }
     }
+    qInstallMessageHandler(Previous);
+    EXPECT_GT(Seen.size(), 100) << "the sets of weekday names of Qt's locales";
 }
