@@ -37,6 +37,8 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     CreateMapGroup();
     CreateCoordinateGroup();
     CreateTimeZoneGroup();
+    CreateKeyboardAccess();
+    CreateScreenReaderNames();
     CreateTimers();
     CreateTray();
     Traymoon->Loaded();
@@ -52,6 +54,8 @@ TForm1::~TForm1() {
         VXCalendar->OnChange = nullptr;
         VXCalendar->OnClick = nullptr;
     }
+    // The focused map loses the focus when it goes.
+    if (map) map->OnExit = nullptr;
 }
 
 int TForm1::PictureOfSlot(int Slot) {
