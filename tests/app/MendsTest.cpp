@@ -152,8 +152,8 @@ TEST_F(Mends, AStoredIndexThatNamesNoEntrySelectsTheNearest) {
         EXPECT_EQ(CurrentText("ListLong1"), QString::fromUtf8(C.Long1));
         EXPECT_EQ(List("ListLat2")->currentRow(), C.Lat2);
         EXPECT_EQ(List("ListLong2")->currentRow(), C.Long2);
-        const std::vector<std::string> Got = {Form->Settings().Line(0), Form->Settings().Line(1),
-                                              Form->Settings().Line(7), Form->Settings().Line(8)};
+        const std::vector<std::string> Got = {Form->Settings().Line(slLatitudeEntry), Form->Settings().Line(slLongitudeEntry),
+                                              Form->Settings().Line(slLatitudeHundredths), Form->Settings().Line(slLongitudeHundredths)};
         EXPECT_EQ(Got, C.LocationLines);
         EXPECT_LE(std::abs(Form->LatDegrees()), 89);
         EXPECT_LE(std::abs(Form->LongDegrees()), 180);
@@ -181,8 +181,8 @@ TEST_F(Mends, PointerCoordinatesOutsideTheMapDuringAPressSelectTheNearestEntries
     EXPECT_EQ(Form->LongDegrees(), -180);
     EXPECT_FLOAT_EQ(Cal()->Latitude(), 89.331f);
     EXPECT_FLOAT_EQ(Cal()->Longitude(), -180.051f);
-    EXPECT_EQ(Form->Settings().Line(0), "0");
-    EXPECT_EQ(Form->Settings().Line(1), "361");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "0");
+    EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), "361");
 }
 
 TEST_F(Mends, AShortSettingsFileIsFilledWithTheDefaultsSoLaterChangesAreSaved) {

@@ -89,7 +89,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
 
     ClickBox("Checkfiske");
     EXPECT_TRUE(Box("Checkfiske")->isChecked());
-    EXPECT_EQ(Form->Settings().Line(5), "1");
+    EXPECT_EQ(Form->Settings().Line(slFishDays), "1");
     for (int D = 1; D <= 31; ++D) EXPECT_EQ(Cal()->Marked(D), Fish.count(D) == 1) << "day " << D;
 
     // Another day of the same month: the same marks.
@@ -97,7 +97,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
     for (int D = 1; D <= 31; ++D) EXPECT_EQ(Cal()->Marked(D), Fish.count(D) == 1) << "day " << D;
 
     ClickBox("Checkfiske");
-    EXPECT_EQ(Form->Settings().Line(5), "0");
+    EXPECT_EQ(Form->Settings().Line(slFishDays), "0");
     for (int D = 1; D <= 31; ++D) EXPECT_FALSE(Cal()->Marked(D)) << "box off again, day " << D;
 }
 

@@ -42,7 +42,7 @@ TEST_F(Startup, FirstStartWithoutAFileShowsTheBoxBeforeTheWindowAndStartsWithThe
     EXPECT_EQ(CurrentText("ListBox3"),
               QStringLiteral("0   UTC, Britain, Ireland, Portugal, Western Africa "));
     EXPECT_DOUBLE_EQ(Form->TimeOffset(), 1.0);
-    EXPECT_EQ(Form->Settings().Line(2), "1");
+    EXPECT_EQ(Form->Settings().Line(slOffsetHours), "1");
     for (const char* Name : {"Checksommar", "Checkfiske", "Check05", "CheckStart"})
         EXPECT_FALSE(Box(Name)->isChecked()) << Name;
     EXPECT_EQ(Cal()->StartOfWeek(), dowSunday);
@@ -164,7 +164,7 @@ TEST_F(Startup, TheTimeOffsetIsSetInTwoStages) {
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.Offset);
         EXPECT_EQ(Box("Checksommar")->isChecked(), C.Summer);
         EXPECT_EQ(Box("Check05")->isChecked(), C.Half);
-        EXPECT_EQ(Form->Settings().Line(2), C.Line2);
+        EXPECT_EQ(Form->Settings().Line(slOffsetHours), C.Line2);
         SelectRow("ListBox3", 13);
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.OffsetAtZone13);
         Form.reset();
