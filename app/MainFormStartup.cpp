@@ -289,6 +289,9 @@ void TForm1::FormCreate() {
     Checksommar->setChecked(Settings_.SummerTime());
     Checkfiske->setChecked(Settings_.FishDays());
     Check05->setChecked(Settings_.HalfHourBox());
+    // Without a box checked no recomputation has given the zone list a row for a stored
+    // index that names none; the nearest is selected, and the offset stays line 2's.
+    if (ListBox3->currentRow() < 0) SelectRow(ListBox3, SettingsPlace::ZoneRowOf(Settings_));
     if (Settings_.StartMinimized()) {
         CheckStart->setChecked(true);
         MinimizePending_ = true;

@@ -154,8 +154,10 @@ TEST_F(Location, AMapClickTakesTheDegreesAndKeepsTheHundredths) {
         EXPECT_EQ(Form->LongDegrees(), C.LongDegrees);
         EXPECT_FLOAT_EQ(Cal()->Latitude(), C.Latitude);
         EXPECT_FLOAT_EQ(Cal()->Longitude(), C.Longitude);
-        EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), std::to_string(List("ListLat1")->currentRow()));
-        EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), std::to_string(List("ListLong1")->currentRow()));
+        EXPECT_EQ(Form->Settings().Line(slLatitudeEntry),
+                  std::to_string(List("ListLat1")->currentRow()));
+        EXPECT_EQ(Form->Settings().Line(slLongitudeEntry),
+                  std::to_string(List("ListLong1")->currentRow()));
         EXPECT_EQ(Form->Settings().Line(slLatitudeHundredths), "33");
         EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths), "5");
         // The marker centred on the pixel corner of the place.
@@ -259,7 +261,8 @@ TEST_F(Location, TheListsGiveThePlaceWithItsSign) {
             EXPECT_EQ(Form->LongDegrees(), C.Degrees);
             EXPECT_FLOAT_EQ(Cal()->Longitude(), C.Value);
             EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), std::to_string(C.DegreeRow));
-            EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths), std::to_string(C.HundredthsRow));
+            EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths),
+                      std::to_string(C.HundredthsRow));
         }
         Form.reset();
     }

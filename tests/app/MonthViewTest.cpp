@@ -221,7 +221,7 @@ TEST_F(MonthView, TheListsBringTheDayIntoTheChosenMonth) {
         SelectRow(C.List, C.Row);
         ExpectDate(C.EY, C.EM, C.ED);
         EXPECT_EQ(Form->PhaseIndex(), Slot(C.EY, C.EM, C.ED));
-        EXPECT_EQ(Messages.size(), 1u) << "only the first start's load-error box";
+        EXPECT_TRUE(Messages.empty()) << "a first start shows no box";
         Messages.clear();
         Form.reset();
     }
