@@ -79,7 +79,7 @@ protected:
     std::string SettingsFileText() const;
     // The zone tables a first start reads ($TZDIR): a zone.tab with these rows.
     void WriteZoneTab(const std::string& Rows);
-    // The design lines with some replaced: {{10, "1"}, {11, "1"}}.
+    // The design lines with some replaced: {{slStartMinimized, "1"}, {slCoordinateFormat, "1"}}.
     static std::vector<std::string> LinesWith(
         std::initializer_list<std::pair<int, std::string>> Changes);
 

@@ -106,7 +106,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
 TEST_F(MonthView, TheTwentyNinthOfALeapFebruaryIsMarkedAndClearedLikeAnyDay) {
     // By the rule, 29 February 2000 (the last day, compared with itself) is a good fish day.
     ASSERT_EQ(LunarPhase::MonthPhases(2000, 2, 10).Fish[29], LunarPhase::fdGood);
-    WriteSettings(LinesWith({{5, "1"}}));
+    WriteSettings(LinesWith({{slFishDays, "1"}}));
     Start(At(2000, 2, 10));
     EXPECT_TRUE(Cal()->Marked(29));
     ClickDay(29);
@@ -164,7 +164,7 @@ TEST_F(MonthView, TheSlotTableMapsSlotsToTheirPictures) {
 // A place in the midnight sun: 89°N on 16 June 2000, the day of a full moon (22:27 UT), which
 // stands near the winter solstice point and so stays below the horizon all day.
 TEST_F(MonthView, MoonAndSunThatNeitherRiseNorSetShowDashes) {
-    WriteSettings(LinesWith({{0, "0"}, {1, "180"}}));
+    WriteSettings(LinesWith({{slLatitudeEntry, "0"}, {slLongitudeEntry, "180"}}));
     Build(At(2000, 6, 16));
     auto ExpectDashes = [this](const char* When) {
         SCOPED_TRACE(When);

@@ -210,35 +210,35 @@ struct TOffsetCase {
 // any line 6 other than "0".
 const TOffsetCase OffsetCases[] = {
     {"summer time stored: zone +2, line 2 holding zone + summer",
-     {{2, "3"}, {3, "14"}, {4, "1"}},
+     {{slOffsetHours, "3"}, {slZoneRow, "14"}, {slSummerTime, "1"}},
      3.0,
      true,
      false,
      "3",
      2.0},
     {"both boxes off: line 2 kept although line 3 names another zone",
-     {{2, "5"}, {3, "12"}},
+     {{slOffsetHours, "5"}, {slZoneRow, "12"}},
      5.0,
      false,
      false,
      "5",
      1.0},
     {"half hour stored: zone -4 gives -3.5",
-     {{2, "-3"}, {3, "8"}, {6, "0.5"}},
+     {{slOffsetHours, "-3"}, {slZoneRow, "8"}, {slHalfHour, "0.5"}},
      -3.5,
      false,
      true,
      "-3",
      1.5},
     {"line 6 \"1\": the box stays off, yet the recomputation adds the half hour",
-     {{2, "0"}, {3, "12"}, {6, "1"}},
+     {{slOffsetHours, "0"}, {slZoneRow, "12"}, {slHalfHour, "1"}},
      0.0,
      false,
      false,
      "0",
      1.5},
     {"both stored: zone +5 with summer and half hour",
-     {{2, "6"}, {3, "17"}, {4, "1"}, {6, "0.5"}},
+     {{slOffsetHours, "6"}, {slZoneRow, "17"}, {slSummerTime, "1"}, {slHalfHour, "0.5"}},
      6.5,
      true,
      true,
@@ -264,7 +264,7 @@ TEST_F(Startup, TheTimeOffsetIsSetInTwoStages) {
 }
 
 TEST_F(Startup, StartMinimizedHidesTheWindowOnTheFirstTickWithTodaysIcon) {
-    WriteSettings(LinesWith({{10, "1"}}));
+    WriteSettings(LinesWith({{slStartMinimized, "1"}}));
     Build();
     EXPECT_TRUE(Box("CheckStart")->isChecked());
     EXPECT_TRUE(Form->MinimizePending());

@@ -101,7 +101,7 @@ TEST_F(TimeZone, UncheckingSummerTimeLowersTheOffsetByAnHourAndKeepsTheZone) {
 TEST_F(TimeZone, AnyLine6OtherThanZeroAddsTheHalfHour) {
     for (const char* Line6 : {"", "1", "0.50"}) {
         SCOPED_TRACE(std::string("line 6 \"") + Line6 + "\"");
-        WriteSettings(LinesWith({{2, "0"}, {6, Line6}}));
+        WriteSettings(LinesWith({{slOffsetHours, "0"}, {slHalfHour, Line6}}));
         Start();
         EXPECT_FALSE(Box("Check05")->isChecked()) << "start-up checks it only for \"0.5\"";
         SelectRow("ListBox3", 11);
