@@ -2,7 +2,6 @@
 // the first tick of Timer4, and saving the settings.
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -339,7 +338,7 @@ void TForm1::Timer4Timer() {
 QString TForm1::SettingsFilePath() const { return StartSettings::FilePath(SettingsFolder_); }
 
 void TForm1::ButtonSparaClick() {
-    ShowMessage(Settings_.Save(QFile::encodeName(SettingsFilePath()).toStdString())
+    ShowMessage(StartSettings::Save(Settings_, SettingsFilePath())
                     ? QStringLiteral("Settings saved")
                     : QStringLiteral("An error occurred during saving settings"));
 }

@@ -26,4 +26,8 @@ TLoadResult Load(TSettings& Settings, const QString& Path) {
     return Result;
 }
 
+bool Save(const TSettings& Settings, const QString& Path) {
+    return Settings.Save(QFile::encodeName(Path).toStdString());
+}
+
 }  // namespace StartSettings

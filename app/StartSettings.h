@@ -1,7 +1,7 @@
 #pragma once
 // The settings file where the window and the report find it, and its load at start-up,
 // the same for both: the file read whole, or on a first start (no file) the place and zone
-// of the system's time zone. Qt Core only.
+// of the system's time zone; and the window's save. Qt Core only.
 
 #include <QString>
 
@@ -17,5 +17,8 @@ QString FilePath(const QString& Folder);
 // zone come from the system's time zone (FirstStart.h), the others stay the design's.
 // Unreadable: the design defaults stay; the caller tells the user.
 TLoadResult Load(TSettings& Settings, const QString& Path);
+
+// Writes Settings to the file at Path (TSettings::Save); false when it could not.
+bool Save(const TSettings& Settings, const QString& Path);
 
 }  // namespace StartSettings
