@@ -84,6 +84,35 @@ TEST(Settings, DesignDefaults) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
 }
 
+// Each flag line is on for exactly its "on" text; the week starts on Sunday only for "0",
+// and the recomputation adds the half hour for every half-hour line but "0".
+TEST(Settings, FlagLinesCompareExactTexts) {
+    struct TFlag {
+        TSettingsLine Line;
+        bool (TSettings::*Flag)() const;
+        const char* On;
+    };
+    const TFlag Flags[] = {
+        {slSummerTime, &TSettings::SummerTime, "1"},
+        {slFishDays, &TSettings::FishDays, "1"},
+        {slHalfHour, &TSettings::HalfHourBox, "0.5"},
+        {slStartMinimized, &TSettings::StartMinimized, "1"},
+        {slWeekStart, &TSettings::WeekStartsOnSunday, "0"},
+        {slCoordinateFormat, &TSettings::DegreesAndMinutes, "1"},
+    };
+    for (const TFlag& f : Flags) {
+        for (const char* text : {"0", "1", "0.5", "01", " 1", "1 ", "", "+1", ".5"}) {
+            SCOPED_TRACE("line " + std::to_string(f.Line) + " \"" + text + "\"");
+            TSettings s;
+            s.SetLine(f.Line, text);
+            EXPECT_EQ((s.*f.Flag)(), std::string(text) == f.On);
+            if (f.Line == slHalfHour) {
+                EXPECT_EQ(s.HalfHourAdded(), std::string(text) != "0");
+            }
+        }
+    }
+}
+
 struct TLoadCase {
     const char* Name;
     std::string File;
