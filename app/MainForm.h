@@ -98,6 +98,8 @@ public:
 
     // ---- settings (MainFormStartup.cpp) ----
     void ButtonSparaClick();
+    // svpref.ini in the settings folder, loaded by FormCreate and written by the save.
+    QString SettingsFilePath() const;
 
     // ---- tray presence and restart (MainFormTray.cpp) ----
     void UpdateTrayIcon();  // the icon of PhaseIndex, removed and added again
@@ -232,6 +234,8 @@ private:
     bool MapKeyMoved_ = false;
     int MapKeyX_ = 0, MapKeyY_ = 0;
     TSettings Settings_;
+    // The folder of the settings file; empty: the current directory.
+    QString SettingsFolder_;
     QString OwnExecutable_;
 
     // ---- controls (named as in the form; each carries its name as objectName) ----
