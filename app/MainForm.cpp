@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -90,11 +89,6 @@ const QIcon& TForm1::HolderIcon(int K) {
 
 void TForm1::Guarded(void (TForm1::*Handler)()) {
     ::Guarded([this, Handler] { (this->*Handler)(); });
-}
-
-QString TForm1::SettingsFilePath() const {
-    return QDir(SettingsFolder_.isEmpty() ? QStringLiteral(".") : SettingsFolder_)
-        .filePath(QString::fromLatin1(TSettings::FileName));
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {

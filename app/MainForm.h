@@ -100,6 +100,8 @@ public:
 
     // ---- settings (MainFormStartup.cpp) ----
     void ButtonSparaClick();
+    // svpref.ini in the settings folder, loaded by FormCreate and written by the save.
+    QString SettingsFilePath() const;
 
     // ---- tray presence and restart (MainFormTray.cpp) ----
     void UpdateTrayIcon();  // the icon of PhaseIndex, removed and added again
@@ -234,6 +236,8 @@ private:
     bool MapKeyMoved_ = false;
     int MapKeyX_ = 0, MapKeyY_ = 0;
     TSettings Settings_;
+    // The folder of the settings file; empty: the current directory.
+    QString SettingsFolder_;
     QString OwnExecutable_;
 
     // ---- controls (named as in the form; each carries its name as objectName) ----
@@ -322,11 +326,7 @@ private:
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running
 
-    // ---- start record ----
-    // The folder of svpref.ini; empty: the current directory.
-    QString SettingsFolder_;
-    // The path of svpref.ini in SettingsFolder_.
-    QString SettingsFilePath() const;
+    // ---- start record (SettingsFolder_ above) ----
     QStringList RestartArguments_;
     std::function<void(const QString&)> ShowMessageHook_;
     TLaunchHook Launch_;

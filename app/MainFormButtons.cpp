@@ -209,9 +209,9 @@ void TForm1::Timer5Timer() {
 void TForm1::ButtonweekClick() {
     if (VXCalendar->StartOfWeek() == dowMonday) {
         VXCalendar->SetStartOfWeek(dowSunday);
-        Settings_.SetLine(9, "0");
+        Settings_.SetLine(slWeekStart, "0");
     } else {
         VXCalendar->SetStartOfWeek(dowMonday);
-        Settings_.SetLine(9, "1");
+        Settings_.SetLine(slWeekStart, "1");
     }
 }

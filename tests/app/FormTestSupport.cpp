@@ -6,6 +6,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "SystemZone.h"
+
 namespace FormTest {
 
 namespace {
@@ -44,10 +46,19 @@ void TFormTest::SetUp() {
         return LaunchSucceeds;
     };
     FormStart.TrayAvailable = [this] { return TrayHost; };
+    SetSystemZoneIdHook([this] { return ZoneId; });
+    ASSERT_TRUE(ZoneDir.isValid());
+    OldTzDir = qgetenv("TZDIR");
+    qputenv("TZDIR", QFile::encodeName(ZoneDir.path()));
 }
 
 void TFormTest::TearDown() {
     Form.reset();
+    if (OldTzDir.isNull())
+        qunsetenv("TZDIR");
+    else
+        qputenv("TZDIR", OldTzDir);
+    SetSystemZoneIdHook({});
     DateUtils::SetClock({});
     QDir::setCurrent(OldDir);
     QCoreApplication::instance()->removeEventFilter(&Held);
@@ -64,6 +75,13 @@ void TFormTest::WriteSettingsText(const std::string& Text) {
     ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(File.write(Text.data(), static_cast<qint64>(Text.size())),
               static_cast<qint64>(Text.size()));
+}
+
+void TFormTest::WriteZoneTab(const std::string& Rows) {
+    QFile File(QDir(ZoneDir.path()).filePath(QStringLiteral("zone.tab")));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(File.write(Rows.data(), static_cast<qint64>(Rows.size())),
+              static_cast<qint64>(Rows.size()));
 }
 
 std::string TFormTest::SettingsFileText() const {

@@ -146,12 +146,12 @@ TEST_F(Keyboard, TheArrowKeysMoveThePointOnTheMapAndEnterChoosesIt) {
     EXPECT_EQ(Text("latlongmap"), QStringLiteral("49°N  19°E"));
     EXPECT_EQ(Widget("prick")->pos(), Chosen + QPoint(1, 10));
     EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("59°N")) << "nothing chosen yet";
-    EXPECT_EQ(Form->Settings().Line(0), "30");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "30");
 
     QTest::keyClick(Map, Qt::Key_Return);
     EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("49°N"));
     EXPECT_EQ(CurrentText("ListLong1"), QStringLiteral("19°E"));
-    EXPECT_EQ(Form->Settings().Line(0), "40");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "40");
     EXPECT_NEAR(Cal()->Latitude(), 49.001f, 1e-4);
 
     // Moved again, then left without Enter.
