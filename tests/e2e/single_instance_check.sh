@@ -4,7 +4,7 @@
 # with the same folder (by the current directory, by --settings-dir, through a link) shows
 # the running window, also from the tray, and ends with status 0; another folder is another
 # window; the report never hands over; a start after a kill -9 of the instance works; and
-# with RESTARTING (the program built with a restart interval of seconds) the restarted
+# with RESTARTING (the program built with a restart interval of 20 s) the restarted
 # instance is the one a later start hands over to. Ends with "N passed, N failed".
 set -uo pipefail
 PROGRAM=${1:?usage: single_instance_check.sh PROGRAM RESTARTING OUTDIR}
@@ -120,21 +120,18 @@ start_program "$restart" "$RESTARTING"
 old=$PID
 find_window 30
 expect "the restarting program starts" test -n "$WIN"
-if until_true 40 gone "$old"; then
+if until_true 60 gone "$old"; then
     wait "$old"
     PID=''
     find_window 20
     expect "the restarted instance shows its window" test -n "$WIN"
     expect "its command line names the settings folder" until_true 10 restarted_names_folder
     second_start "a start after the restart" "$restart"
-    # It opened no window of its own; the instance may be restarting again meanwhile (every
-    # few seconds), so the count is its one window or, for a moment, none.
-    expect "hands over to the restarted instance: no second window" \
-        test "$(window_count)" -le 1
+    expect "hands over to the restarted instance: one window" windows_are 1
     click 740 24 # EXIT
     expect "its EXIT ends it" until_true 30 windows_are 0
 else
-    bad "the restarting program still runs after 40 s"
+    bad "the restarting program still runs after 60 s"
     kill "$old"
     wait "$old"
     PID=''
