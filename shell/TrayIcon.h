@@ -105,7 +105,8 @@ private:
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
-// draws the icons' menus itself.
+// draws the icons' menus itself: TStatusNotifierWatch's answer, which follows the bus
+// instead of asking it each time.
 bool StatusNotifierHost();
 
 // Whether the desktop has a notification area now. Tests replace the question with
