@@ -36,7 +36,9 @@ for option in --settings-dir --report --json --date --lat --lon --offset --versi
 done
 
 run --version
-if [ "$RC" != 0 ] || [ "$OUT" != "selvane 3.3" ]; then fail "--version: $RC '$OUT'"; fi
+if [ "$RC" != 0 ] || [ "$(head -n 1 <<<"$OUT")" != "selvane 3.3" ]; then fail "--version: $RC '$OUT'"; fi
+grep -q '^License GPL-3.0-or-later: GNU GPL version 3 or later' <<<"$OUT" ||
+    fail "--version does not state the licence: '$OUT'"
 
 touch "$WORK/plain-file"
 bad_cases=(

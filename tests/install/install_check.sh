@@ -52,8 +52,8 @@ check "appstreamcli validate-tree --no-net passes the installed tree" appstreamc
 check "the metainfo's release entry is $VERSION" grep -q "<release version=\"$VERSION\"" "$metainfo"
 check "the metainfo launches the installed selvane.desktop" \
     grep -q '<launchable type="desktop-id">selvane.desktop</launchable>' "$metainfo"
-check "the metainfo states the data's licences (ISC, public domain)" \
-    grep -q '<project_license>[^<]*ISC[^<]*LicenseRef-public-domain' "$metainfo"
+check "the metainfo states the program's licence and the data's (ISC, public domain)" \
+    grep -q '<project_license>GPL-3.0-or-later AND ISC AND LicenseRef-public-domain<' "$metainfo"
 
 # Each theme icon has the size its folder names.
 for size in 16 32 48 64 128 256; do
