@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line. Without options the program shows its window as it always
 // has, keeping its settings in the current directory. The options:

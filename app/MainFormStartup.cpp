@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its static controls, the create handler FormCreate, the start-up duties of
 // the first tick of Timer4, and saving the settings.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusNotifierWatch.h"
 
 #ifdef SELVANE_HAVE_DBUS_TRAY

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a host of StatusNotifierItems is registered with the session bus's watcher
 // (org.kde.StatusNotifierWatcher): asked once, then followed through the watcher's own

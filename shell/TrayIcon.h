@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTrayIcon: one icon with a tip in the desktop's notification area, its mouse actions
 // turned into events, a popup menu opened at the pointer, and hiding and restoring the

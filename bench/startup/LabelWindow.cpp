@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fair yardstick: a window of the program's size holding one label, so that it loads
 // fontconfig and a font as every window with text does (an empty window loads neither).
 #include <QLabel>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up to the first painted window and peak memory (VmHWM) of the program's window
 against a window of the same size holding one QLabel, and against an empty one for
 reference, the three started in turn in one run.

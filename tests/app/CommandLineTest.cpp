@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a unit: the options each argument list gives, the errors of bad
 // values, the settings folder and the arguments a restart passes on.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window and its controls, the settings load with its message box, the lists
 // and boxes set from the lines, the two-stage time offset and the first tick of Timer4.
 #include <QApplication>

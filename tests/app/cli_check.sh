@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a user runs it: --help and --version, the exit status
 # 2 and one-line error of bad values and of a settings folder that cannot be, the report
 # without any display and without touching a file, and the window working in the settings

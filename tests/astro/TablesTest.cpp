@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coefficient tables, cell by cell against the book's tables as transcribed in data/,
 // and against the check values of the book's worked examples: the sums of Example 47.a are
 // formed from the tables with the book's own (1998) arguments, printed beside its example;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_check.sh BUILD_DIR OUTDIR VERSION — installs the build into OUTDIR/root/usr with
 # `cmake --install` and checks what it put there: exactly the files of expected-files.txt
 # (beside this script), a desktop entry that desktop-file-validate passes without a word and

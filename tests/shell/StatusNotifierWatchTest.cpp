@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The watch of the StatusNotifierItem host on a private session bus (the test runs under
 // dbus-run-session), against a watcher of this test's own: the watch asks once, then
 // follows the watcher's signals and its coming and going, and a tray icon's updates ask
