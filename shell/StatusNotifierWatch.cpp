@@ -47,6 +47,8 @@ TStatusNotifierWatch::TStatusNotifierWatch() {
                      [this](const QString&, const QString&, const QString& NewOwner) {
                          WatcherOwnerChanged(NewOwner);
                      });
+    // A bus signal reaches a slot named in a string: QDBusConnection::connect has no form
+    // that takes a function.
     Bus.connect(WatcherService, WatcherPath, WatcherInterface,
                 QStringLiteral("StatusNotifierHostRegistered"), this,
                 SLOT(WatcherHostRegistered()));
