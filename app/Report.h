@@ -5,7 +5,8 @@
 // distance, the six rise, transit and set times or "-", the month's four phase days — and
 // the true phase instants of its tooltips, as aligned text or JSON. The figures are the day
 // model's (DayFigures.h), which the window renders too, so they are the window's to the
-// digit. No widgets; reads at most the settings file and writes none.
+// digit. No widgets; reads at most the settings file (and, without one, the system's time
+// zone tables for the first-start place) and writes none.
 
 #include <QString>
 #include <QTextStream>
