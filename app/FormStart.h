@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window is started with: where its settings live, what its four-hour restart
 // passes on, and the three ways it reaches the desktop (message boxes, starting a program,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one guard at the toolkit's edge. Every callback Qt runs for the window (a connected
 // signal, a control's event, a timer's tick, the close event) goes through Guarded: an

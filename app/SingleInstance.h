@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One window per settings folder. The first start of a folder holds a local socket named
 // after it; a later start of the same folder asks that one to show its window and ends,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes. The window shows every box through the one function its start record names
 // (this one unless a test records the texts instead).

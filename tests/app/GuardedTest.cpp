@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one guard at the toolkit's edge: an exception of any type that a handler lets out,
 // thrown through a real Qt callback (a mouse click's event, the close event), ends at the
 // guard with a line in the log, and the program goes on with the next event.

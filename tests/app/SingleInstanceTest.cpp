@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One instance per settings folder, as a unit: the socket's name for a folder, a hand-over
 // from a later start (run on a thread of its own, as a second process would be, while this
 // one serves it), and a stale socket that no process listens on.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # single_instance_check.sh PROGRAM RESTARTING OUTDIR — runs inside run_under_xvfb.sh with a
 # window manager and a notification area. One window per settings folder: a second start
 # with the same folder (by the current directory, by --settings-dir, through a link) shows
