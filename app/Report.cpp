@@ -217,7 +217,8 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         if (!HasPlace || !Options.Offset) {
             TSettings Settings;
             const TLoadResult Loaded = LoadSettings(Settings, SettingsFolder);
-            const QString Path = StartSettings::FilePath(SettingsFolder);
+            // The folder as given may hold any character: on one line, escaped.
+            const QString Path = CommandLine::OneLine(StartSettings::FilePath(SettingsFolder));
             if (Loaded == lrNoFile)
                 Err << "selvane: no " << Path
                     << "; the place and offset of the system's time zone are used\n";
