@@ -80,6 +80,7 @@ TOptions Parse(const QStringList& Arguments) {
         QStringLiteral("hours"));
     Parser.addOptions(
         {SettingsDir, ReportOption, JsonOption, DateOption, LatOption, LonOption, OffsetOption});
+    AddIcsOptions(Parser);
 
     if (!Parser.parse(Arguments)) {
         TOptions Options = Failed(Parser.errorText());
@@ -113,6 +114,8 @@ TOptions Parse(const QStringList& Arguments) {
         if (Options.SettingsDir.isEmpty())
             return Failed(QStringLiteral("--settings-dir: an empty folder name."));
     }
+
+    if (ReadIcsOptions(Parser, Options)) return Options;
 
     const bool Report = Parser.isSet(ReportOption);
     for (const QCommandLineOption* ReportOnly :

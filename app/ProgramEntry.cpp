@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <optional>
 
 #include "CommandLine.h"
+#include "IcsExport.h"
 #include "MainForm.h"
 #include "Report.h"
 
@@ -56,6 +58,12 @@ int RunProgram(int argc, char* argv[]) {
             }
             QTextStream Out(stdout), Err(stderr);
             return Report::Run(Options, Folder, Out, Err);
+        }
+        case CommandLine::caIcs: {
+            QFile Out;
+            if (!Out.open(stdout, QIODevice::WriteOnly)) return Usage(QStringLiteral("no output"));
+            QTextStream Err(stderr);
+            return IcsExport::Run(Options.Ics, Out, Err);
         }
         case CommandLine::caWindow:
             break;

@@ -52,10 +52,11 @@ void PhaseEvent(std::string& Out, const TPhaseInstant& Instant, const std::strin
     Line(Out, "DTSTAMP:" + Stamp);
     Line(Out, "DTSTART:" + When);
     Line(Out, "SUMMARY:" + EscapedText(Name));
-    Line(Out, "DESCRIPTION:" +
-                  EscapedText(Name + ", the true instant (the Moon's apparent longitude less the "
-                                     "Sun's, J. Meeus, Astronomical Algorithms, chapter 47), "
-                                     "good to a few minutes; computed by Selvane."));
+    Line(Out,
+         "DESCRIPTION:" + EscapedText(Name + ", the true instant: the Moon's apparent longitude "
+                                             "less the Sun's passes a multiple of 90 degrees "
+                                             "(J. Meeus, Astronomical Algorithms, ch. 47); good "
+                                             "to about three minutes. Computed by Selvane."));
     Line(Out, "TRANSP:TRANSPARENT");
     Line(Out, "CATEGORIES:Moon phase");
     Line(Out, "END:VEVENT");
