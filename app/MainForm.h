@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 
+#include "LocalDay.h"
 #include "LunarPhase.h"
 #include "MonthInstants.h"
 #include "Settings.h"
@@ -189,6 +190,10 @@ private:
     void PutPiecesBack();
     // The six time labels from the calendar.
     void ShowRiseTransitSet();
+    // The dark hours of the selected day's night as the sun rows' tooltip
+    // (MainFormDarkHours.cpp).
+    void ShowDarkHours();
+    DayModel::TEventCache DarkHoursCache_;
     // The year and month lists run their handlers on every click and keyboard change.
     void ConnectDateLists();
     // Selects the calendar's year and month in the lists when the calendar moved there.
