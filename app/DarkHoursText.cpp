@@ -1,24 +1,10 @@
 #include "DarkHoursText.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
-#include <QTime>
-#include <cmath>
 
 #include "TimeText.h"
 
 namespace {
-
-QString MinuteText(TDateTime Local) {
-    const long long Minutes = std::llround((Local - std::floor(Local)) * 1440.0) % 1440;
-    // The locale's short time format to the minute: some locales' short format has seconds.
-    static const QRegularExpression Seconds(QStringLiteral("[:.]ss?"));
-    const QLocale Locale = QLocale::system();
-    const QString Format = Locale.timeFormat(QLocale::ShortFormat).remove(Seconds);
-    return Locale.toString(QTime(static_cast<int>(Minutes / 60), static_cast<int>(Minutes % 60)),
-                           WithoutTimeZone(Format));
-}
 
 QString SpansText(const std::vector<DayModel::TSpan>& Spans) {
     QStringList Parts;

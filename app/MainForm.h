@@ -21,9 +21,11 @@
 #include <array>
 #include <cstdint>
 
+#include "DayFigures.h"
 #include "LocalDay.h"
 #include "LunarPhase.h"
 #include "MonthInstants.h"
+#include "ReminderFile.h"
 #include "Settings.h"
 
 class QButtonGroup;
@@ -36,6 +38,7 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QShowEvent;
+class QTimer;
 class TImage;
 class TTimer;
 class TTrayIcon;
@@ -108,6 +111,18 @@ public:
     void CheckStartClick();
     void TimerstartaomTimer();
     void FormClose();
+
+    // ---- the Moon now: the tray tip and the phase reminders (MainFormMoonNow.cpp) ----
+    // The tip and the reminders are checked against the wall clock at the next change of
+    // the tip or the next reminder due, and at least once a minute, so that a suspend or a
+    // change of the clock is found again.
+    void StartMoonNow();
+    void MoonNowTick();
+    void RemindersClick();  // the dialog, from the tray menu and Ctrl+R
+    // The longest wait between two checks.
+    static constexpr int MoonNowCheckMs = 60000;
+    const ReminderFile::TState& Reminders() const { return Reminders_; }
+    int RemindersSent() const { return RemindersSent_; }  // by this window
 
     // ---- picture buttons and help (MainFormButtons.cpp) ----
     void exitknappClick();
@@ -194,6 +209,15 @@ private:
     // (MainFormDarkHours.cpp).
     void ShowDarkHours();
     DayModel::TEventCache DarkHoursCache_;
+    void UpdateTrayTip(TDateTime LocalNow);
+    void SendDueReminder(TDateTime LocalNow);
+    QTimer* MoonNowTimer_ = nullptr;
+    DayModel::TDayCaches MoonNowCaches_;
+    TDateTime TipChangesAt_ = 0;  // local; the tip is made again from then on
+    DayModel::TPlace TipPlace_;
+    double TipOffset_ = 0;
+    ReminderFile::TState Reminders_;
+    int RemindersSent_ = 0;
     // The year and month lists run their handlers on every click and keyboard change.
     void ConnectDateLists();
     // Selects the calendar's year and month in the lists when the calendar moved there.
@@ -274,7 +298,7 @@ private:
     TTrayIcon* Traymoon = nullptr;
     std::array<QIcon, 29> TrayIcons{};  // the holders TrayIcon1 .. TrayIcon28
     QMenu* PopupMenu1 = nullptr;
-    QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+    QAction *Open1 = nullptr, *Reminders1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
 
     TTimer *Timer1 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
            *Timerprickrorlig = nullptr, *Timerstartaom = nullptr;

@@ -323,6 +323,7 @@ void TForm1::Timer4Timer() {
     if (!StartupDone_) {
         StartupDone_ = true;
         CalendarChange();
+        StartMoonNow();
     }
     // Hidden during the start-up tick itself: the blink pauses only now that the tick's
     // duties are done.

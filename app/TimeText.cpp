@@ -32,3 +32,14 @@ QString TimeText(TDateTime Value) {
     return Locale.toString(QTime(Hour, Min, Sec, MSec),
                            WithoutTimeZone(Locale.timeFormat(QLocale::LongFormat)));
 }
+
+QString MinuteText(TDateTime Value) {
+    if (!std::isfinite(Value)) return QStringLiteral("-");
+    const long long Minutes = std::llround((Value - std::floor(Value)) * 1440.0) % 1440;
+    // Some locales' short format has seconds.
+    static const QRegularExpression Seconds(QStringLiteral("[:.]ss?"));
+    const QLocale Locale = QLocale::system();
+    const QString Format = Locale.timeFormat(QLocale::ShortFormat).remove(Seconds);
+    return Locale.toString(QTime(static_cast<int>(Minutes / 60), static_cast<int>(Minutes % 60)),
+                           WithoutTimeZone(Format));
+}

@@ -14,6 +14,10 @@ constexpr const char* KindWords[] = {"new", "first", "full", "last"};
 // One second, in days: instants closer than that are the same instant.
 constexpr TDateTime Second = 1.0 / 86400;
 
+// An instant counts as passed two minutes after it: a reminder at the instant itself is
+// sent by a check that comes a little after it.
+constexpr TDateTime PassedAfter = 2.0 / 1440;
+
 std::string Trimmed(const std::string& Text) {
     const auto First = Text.find_first_not_of(" \t");
     if (First == std::string::npos) return {};
@@ -78,10 +82,11 @@ TReminderCheck CheckReminders(TDateTime Now, const TReminderOptions& Options,
                               const TUtcOffset& Offset, std::optional<TDateTime> LastSent) {
     TReminderCheck Result;
     if (!Options.Any()) return Result;
-    // The lead is at most three days and a phase comes back within a lunation: the next
-    // two UT months hold the next instant of every kind.
-    for (const TPhaseInstant& Instant : InstantsAround(Now, 0, 2)) {
-        if (!Options.Kinds[Instant.Kind] || Instant.Instant <= Now) continue;
+    // The lead is at most three days and a phase comes back within a lunation: this and the
+    // next two UT months hold the next instant of every kind (the month before, one just
+    // passed at a month's start).
+    for (const TPhaseInstant& Instant : InstantsAround(Now, 1, 2)) {
+        if (!Options.Kinds[Instant.Kind] || Instant.Instant + PassedAfter <= Now) continue;
         if (LastSent && Instant.Instant <= *LastSent + Second) continue;
         const TDateTime Due = DueAt(Instant, Options, Offset);
         if (Due <= Now) {

@@ -3,8 +3,9 @@
 // moment each reminder falls due, and which one is to be sent now. A reminder is sent once
 // per phase instant: the instant of the last one sent is kept, and only later instants are
 // reminded of. One that fell due while the program was not running is still sent, once, as
-// long as its instant has not passed. Qt-free; the options' text form is that of the
-// reminder file's values.
+// long as its instant has not passed (an instant counts as passed two minutes after it, so
+// that a reminder at the instant itself is sent by a check that comes just after it). Qt-free; the
+// options' text form is that of the reminder file's values.
 
 #include <array>
 #include <optional>
@@ -46,7 +47,7 @@ TDateTime DueAt(const TPhaseInstant& Instant, const TReminderOptions& Options,
                 const TUtcOffset& Offset);
 
 struct TReminderCheck {
-    std::optional<TPhaseInstant> SendNow;  // due, not yet sent and its instant still ahead
+    std::optional<TPhaseInstant> SendNow;  // due, not yet sent and its instant not passed
     std::optional<TDateTime> NextDue;      // UT: the next one due after now, if any
 };
 // What is due at the UT moment Now, given the instant of the last reminder sent.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "DateUtils.h"
 #include "MoonNow.h"
@@ -60,21 +61,22 @@ TEST(Reminders, SentOnceFromDueToTheInstant) {
         EXPECT_FALSE(Early.SendNow);
         ASSERT_TRUE(Early.NextDue);
         EXPECT_EQ(*Early.NextDue, Due);
-        if (Lead != rlAtInstant) {
-            // Due, and still due (the catch-up at start-up) until the instant.
-            for (const TDateTime Now : {Due, Due + Minute, Full.Instant - Minute}) {
-                const TReminderCheck Check = CheckReminders(Now, Options, Offset, std::nullopt);
-                ASSERT_TRUE(Check.SendNow);
-                EXPECT_EQ(Check.SendNow->Instant, Full.Instant);
-                // Once sent, not again, and the next one is a lunation later.
-                const TReminderCheck Again = CheckReminders(Now, Options, Offset, Full.Instant);
-                EXPECT_FALSE(Again.SendNow);
-                ASSERT_TRUE(Again.NextDue);
-                EXPECT_GT(*Again.NextDue, Full.Instant + 25);
-            }
+        // Due, and still due (the catch-up at start-up) until the instant has passed.
+        std::vector<TDateTime> Nows = {Due, Due + Minute, Full.Instant + Minute};
+        if (Lead != rlAtInstant) Nows.push_back(Full.Instant - Minute);
+        for (const TDateTime Now : Nows) {
+            const TReminderCheck Check = CheckReminders(Now, Options, Offset, std::nullopt);
+            ASSERT_TRUE(Check.SendNow) << Now;
+            EXPECT_EQ(Check.SendNow->Instant, Full.Instant);
+            // Once sent, not again, and the next one is a lunation later.
+            const TReminderCheck Again = CheckReminders(Now, Options, Offset, Full.Instant);
+            EXPECT_FALSE(Again.SendNow);
+            ASSERT_TRUE(Again.NextDue);
+            EXPECT_GT(*Again.NextDue, Full.Instant + 25);
         }
         // Once the instant has passed, nothing is sent for it.
-        EXPECT_FALSE(CheckReminders(Full.Instant + Minute, Options, Offset, std::nullopt).SendNow);
+        EXPECT_FALSE(
+            CheckReminders(Full.Instant + 3 * Minute, Options, Offset, std::nullopt).SendNow);
     }
 }
 
