@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QSettings>
-#include <QTimeZone>
 #include <cmath>
 
 namespace ReminderFile {
@@ -10,7 +9,7 @@ namespace ReminderFile {
 namespace {
 
 // Date-time 0: 30 December 1899, 0h.
-QDateTime Epoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), QTimeZone::utc()); }
+QDateTime Epoch() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC); }
 
 std::string Value(const QSettings& File, const char* Key) {
     return File.value(QLatin1String(Key)).toString().toStdString();
@@ -31,7 +30,8 @@ QString UtcText(TDateTime Universal) {
 
 std::optional<TDateTime> UtcValue(const QString& Text) {
     const QDateTime T = QDateTime::fromString(Text, Qt::ISODateWithMs);
-    if (!T.isValid() || T.timeSpec() != Qt::UTC) return std::nullopt;
+    // Only a time with its zone ("Z" or an offset) names an instant.
+    if (!T.isValid() || T.timeSpec() == Qt::LocalTime) return std::nullopt;
     return static_cast<TDateTime>(Epoch().msecsTo(T)) / 86400000.0;
 }
 

@@ -185,3 +185,19 @@ TEST_F(MoonNowWindow, DialogFromTheMenuWritesTheFileBesideTheSettings) {
     EXPECT_TRUE(
         ReminderFile::Load(QString::fromLatin1(ReminderFile::FileName)).Options.Kinds[pkFullMoon]);
 }
+
+TEST(ReminderFile, InstantsAsIsoUtcAndBack) {
+    const TDateTime Full = FullMoon().Instant;
+    const QString Text = ReminderFile::UtcText(Full);
+    EXPECT_TRUE(Text.startsWith(QStringLiteral("2000-01-21T04:"))) << Text.toStdString();
+    EXPECT_TRUE(Text.endsWith(u'Z')) << Text.toStdString();
+    const auto Back = ReminderFile::UtcValue(Text);
+    ASSERT_TRUE(Back);
+    EXPECT_NEAR(*Back, Full, 0.001 / 86400);
+    // The same instant with an offset; a time without a zone names none.
+    EXPECT_NEAR(ReminderFile::UtcValue(QStringLiteral("2000-01-21T05:40:00.000+01:00")).value_or(0),
+                ReminderFile::UtcValue(QStringLiteral("2000-01-21T04:40:00.000Z")).value_or(1),
+                1e-9);
+    for (const char* Bad : {"2000-01-21T04:40:00", "", "yesterday", "2000-13-01T00:00:00Z"})
+        EXPECT_FALSE(ReminderFile::UtcValue(QString::fromLatin1(Bad))) << Bad;
+}
