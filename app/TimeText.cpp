@@ -36,10 +36,24 @@ QString TimeText(TDateTime Value) {
 QString MinuteText(TDateTime Value) {
     if (!std::isfinite(Value)) return QStringLiteral("-");
     const long long Minutes = std::llround((Value - std::floor(Value)) * 1440.0) % 1440;
-    // Some locales' short format has seconds.
-    static const QRegularExpression Seconds(QStringLiteral("[:.]ss?"));
     const QLocale Locale = QLocale::system();
-    const QString Format = Locale.timeFormat(QLocale::ShortFormat).remove(Seconds);
     return Locale.toString(QTime(static_cast<int>(Minutes / 60), static_cast<int>(Minutes % 60)),
-                           WithoutTimeZone(Format));
+                           HourMinuteFormat(Locale.timeFormat(QLocale::ShortFormat)));
+}
+
+QString HourMinuteFormat(const QString& TimeFormat) {
+    const QString Format = WithoutTimeZone(TimeFormat);
+    QString Result;
+    bool Quoted = false;
+    for (const QChar C : Format) {
+        if (C == u'\'') Quoted = !Quoted;
+        if (!Quoted && (C == u's' || C == u'z')) {
+            // The separator that led to the seconds goes with them: "HH:mm:ss" -> "HH:mm".
+            while (!Result.isEmpty() && !Result.back().isLetter() && Result.back() != u'\'')
+                Result.chop(1);
+            continue;
+        }
+        Result += C;
+    }
+    return Result.trimmed();
 }
