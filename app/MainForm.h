@@ -206,9 +206,12 @@ private:
     // The six time labels from the calendar.
     void ShowRiseTransitSet();
     // The dark hours of the selected day's night as the sun rows' tooltip
-    // (MainFormDarkHours.cpp).
+    // (MainFormDarkHours.cpp): marked out of date by every day shown, computed when a tip
+    // of the rows is asked for, so that a day change costs nothing for it.
     void ShowDarkHours();
     DayModel::TEventCache DarkHoursCache_;
+    bool DarkHoursStale_ = true;
+    QObject* DarkHoursTipFilter_ = nullptr;
     void UpdateTrayTip(TDateTime LocalNow);
     void SendDueReminder(TDateTime LocalNow);
     QTimer* MoonNowTimer_ = nullptr;
@@ -336,6 +339,9 @@ public:
     // of the day cells they fall on. Changes no text; a month the library cannot compute
     // gets no tips.
     void UpdatePhaseTips();
+    // The sun rows' tooltip for the day shown, when it is out of date (their tooltip
+    // event runs it first).
+    void UpdateDarkHoursTip();
     // A time format of hours and minutes from a locale's time format: its seconds (with
     // the separator before them) and its zone field dropped. "HH:mm:ss" gives "HH:mm".
     static QString HourMinuteFormat(const QString& TimeFormat);

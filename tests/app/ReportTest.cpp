@@ -2,11 +2,13 @@
 // file on a fixed day, and the report of the same settings, day and time of day, must show
 // the same texts in every one of the window's labels, the same place and offset, and the
 // instants of the phase labels' tooltips.
+#include <QApplication>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -102,7 +104,11 @@ protected:
 
         // The dark hours: the sun rows' tooltip is the report's row, and each span of the
         // JSON is in it to the minute; no span at all where the tip says there is no night.
-        const QString DarkTip = Label("soluppgang")->toolTip();
+        // The tip as the pointer resting on a sun row asks for it.
+        QLabel* SunRise = Label("soluppgang");
+        QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), SunRise->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(SunRise, &Help);
+        const QString DarkTip = SunRise->toolTip();
         EXPECT_FALSE(DarkTip.isEmpty());
         EXPECT_EQ(R.value(QStringLiteral("Dark Hours:")), DarkTip);
         for (const char* Name : {"Label16", "Label21", "Label18", "solhogstupp", "solnedgang"})
