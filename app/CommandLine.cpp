@@ -112,6 +112,7 @@ struct TDefinedOptions {
                            "illuminated percent and distance, and the times of moon and sun rise, "
                            "transit and set. Without options it shows its window."));
         Parser.addOptions({SettingsDir, Report, Json, Date, Lat, Lon, Offset});
+        AddIcsOptions(Parser);
     }
 };
 
@@ -165,6 +166,8 @@ QString ReadCommonOptions(const TDefinedOptions& Defined, TOptions& Options) {
         if (Options.SettingsDir.isEmpty())
             return QStringLiteral("--settings-dir: an empty folder name.");
     }
+    // --ics and its options stand apart from the window's and the report's.
+    if (ReadIcsOptions(Parser, Options)) return {};
     const bool Report = Parser.isSet(Defined.Report);
     for (const QCommandLineOption* ReportOnly :
          {&Defined.Json, &Defined.Date, &Defined.Lat, &Defined.Lon, &Defined.Offset})

@@ -6,9 +6,12 @@
 //                        the user's configuration folder (XDG_CONFIG_HOME/selvane)
 //   --report             the day's figures as text (with --json as JSON), no window
 //   --date, --lat, --lon, --offset, --json   the report's day, place and offset
+//   --ics                the true phase instants as an iCalendar file, no window
+//   --from, --months, --output, --fish   the file's first month, months, file and fish days
 //   --help, --version
 // Qt Core only: parsed and checked without a window.
 
+#include <QCommandLineParser>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -20,7 +23,16 @@ inline constexpr const char* Version = "3.3";
 // The value of --settings-dir that names the user's configuration folder.
 inline constexpr const char* XdgValue = "xdg";
 
-enum TAction { caWindow, caReport, caHelp, caVersion, caError };
+enum TAction { caWindow, caReport, caIcs, caHelp, caVersion, caError };
+
+// What --ics writes: the months from FromYear-FromMonth (none: this month) on, to Output
+// (empty: standard output), with the good fish days or without.
+struct TIcsOptions {
+    std::optional<int> FromYear, FromMonth;
+    int Months = 12;
+    QString Output;
+    bool FishDays = false;
+};
 
 struct TOptions {
     TAction Action = caWindow;
@@ -38,6 +50,7 @@ struct TOptions {
     // As users write them: latitude north positive, longitude east positive, degrees; the
     // offset in hours east of UTC.
     std::optional<double> Latitude, Longitude, Offset;
+    TIcsOptions Ics;
 };
 
 // Arguments as the program got them, the program's name first. Qt's own options
@@ -52,6 +65,11 @@ QStringList WithoutToolkitOptions(const QStringList& Arguments);
 // Text on one line, for an error that echoes what a user gave: a line break, a tab and the
 // other control characters written as escapes (\n, \t, \u001b).
 QString OneLine(const QString& Text);
+// The options of --ics (CommandLineIcs.cpp): added to the parser, and read once it has
+// parsed, into Options (Action caIcs) or as the one-line error. Read returns false where
+// --ics is not set and none of its options is either.
+void AddIcsOptions(QCommandLineParser& Parser);
+bool ReadIcsOptions(const QCommandLineParser& Parser, TOptions& Options);
 
 // The folder a --settings-dir value names: "xdg" the user's configuration folder (on Linux
 // $XDG_CONFIG_HOME/selvane, by default ~/.config/selvane), any other value that path made

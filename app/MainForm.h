@@ -24,8 +24,11 @@
 #include <functional>
 
 #include "FormStart.h"
+#include "DayFigures.h"
+#include "LocalDay.h"
 #include "LunarPhase.h"
 #include "MonthInstants.h"
+#include "ReminderFile.h"
 #include "Settings.h"
 
 class QButtonGroup;
@@ -38,6 +41,7 @@ class QListWidget;
 class QMenu;
 class QAction;
 class QShowEvent;
+class QTimer;
 class TImage;
 class TMapMarker;
 class TTimer;
@@ -113,6 +117,18 @@ public:
     void CheckStartClick();
     void TimerstartaomTimer();
     void FormClose();
+
+    // ---- the Moon now: the tray tip and the phase reminders (MainFormMoonNow.cpp) ----
+    // The tip and the reminders are checked against the wall clock at the next change of
+    // the tip or the next reminder due, and at least once a minute, so that a suspend or a
+    // change of the clock is found again.
+    void StartMoonNow();
+    void MoonNowTick();
+    void RemindersClick();  // the dialog, from the tray menu and Ctrl+R
+    // The longest wait between two checks.
+    static constexpr int MoonNowCheckMs = 60000;
+    const ReminderFile::TState& Reminders() const { return Reminders_; }
+    int RemindersSent() const { return RemindersSent_; }  // by this window
 
     // ---- picture buttons and help (MainFormButtons.cpp) ----
     void exitknappClick();
@@ -213,6 +229,22 @@ private:
     void DescribeChosenPlace();
     // The six time labels from the calendar.
     void ShowRiseTransitSet();
+    // The dark hours of the selected day's night as the sun rows' tooltip
+    // (MainFormDarkHours.cpp): marked out of date by every day shown, computed when a tip
+    // of the rows is asked for, so that a day change costs nothing for it.
+    void ShowDarkHours();
+    DayModel::TEventCache DarkHoursCache_;
+    bool DarkHoursStale_ = true;
+    QObject* DarkHoursTipFilter_ = nullptr;
+    void UpdateTrayTip(TDateTime LocalNow);
+    void SendDueReminder(TDateTime LocalNow);
+    QTimer* MoonNowTimer_ = nullptr;
+    DayModel::TDayCaches MoonNowCaches_;
+    TDateTime TipChangesAt_ = 0;  // local; the tip is made again from then on
+    DayModel::TPlace TipPlace_;
+    double TipOffset_ = 0;
+    ReminderFile::TState Reminders_;
+    int RemindersSent_ = 0;
     // The year and month lists run their handlers on every click and keyboard change.
     void ConnectDateLists();
     // Selects the calendar's year and month in the lists when the calendar moved there.
@@ -297,7 +329,7 @@ private:
     TTrayIcon* Traymoon = nullptr;
     std::array<QIcon, 29> TrayIcons{};  // the holders TrayIcon1 .. TrayIcon28
     QMenu* PopupMenu1 = nullptr;
-    QAction *Open1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
+    QAction *Open1 = nullptr, *Reminders1 = nullptr, *N1 = nullptr, *Close1 = nullptr;
 
     TTimer *Timer1 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
            *Timerprickrorlig = nullptr, *Timerstartaom = nullptr;
@@ -343,6 +375,9 @@ public:
     // of the day cells they fall on. Changes no text; a month the library cannot compute
     // gets no tips.
     void UpdatePhaseTips();
+    // The sun rows' tooltip for the day shown, when it is out of date (their tooltip
+    // event runs it first).
+    void UpdateDarkHoursTip();
     // A time format of hours and minutes from a locale's time format: its seconds (with
     // the separator before them) and its zone field dropped. "HH:mm:ss" gives "HH:mm".
     static QString HourMinuteFormat(const QString& TimeFormat);

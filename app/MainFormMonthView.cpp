@@ -177,6 +177,7 @@ void TForm1::ShowRiseTransitSet() {
     SetCaption(soluppgang, TimeText(VXCalendar->SunRise()));
     SetCaption(solnedgang, TimeText(VXCalendar->SunSet()));
     SetCaption(solhogstupp, TimeText(VXCalendar->SunTransit()));
+    ShowDarkHours();
 }
 
 // The rows of the calendar's year and month, when it moved there by itself (its arrow and

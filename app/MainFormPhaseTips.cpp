@@ -19,20 +19,7 @@
 #include "VXCal.h"
 
 QString TForm1::HourMinuteFormat(const QString& TimeFormat) {
-    const QString Format = WithoutTimeZone(TimeFormat);
-    QString Result;
-    bool Quoted = false;
-    for (const QChar C : Format) {
-        if (C == u'\'') Quoted = !Quoted;
-        if (!Quoted && (C == u's' || C == u'z')) {
-            // The separator that led to the seconds goes with them: "HH:mm:ss" -> "HH:mm".
-            while (!Result.isEmpty() && !Result.back().isLetter() && Result.back() != u'\'')
-                Result.chop(1);
-            continue;
-        }
-        Result += C;
-    }
-    return Result.trimmed();
+    return ::HourMinuteFormat(TimeFormat);
 }
 
 void TForm1::UpdatePhaseTips() {

@@ -330,6 +330,7 @@ void TForm1::Timer4Timer() {
         StartupDone_ = true;
         CalendarChange();
         DescribeMoonPicture();
+        StartMoonNow();
     }
     // Hidden during the start-up tick itself: the blink pauses only now that the tick's
     // duties are done.

@@ -17,6 +17,10 @@ void TForm1::CreateTray() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     Open1 = PopupMenu1->addAction(QStringLiteral("Open"));
     Open1->setObjectName(QStringLiteral("Open1"));
+    Reminders1 = PopupMenu1->addAction(QStringLiteral("Reminders\u2026"));
+    Reminders1->setObjectName(QStringLiteral("Reminders1"));
+    QObject::connect(Reminders1, &QAction::triggered, this,
+                     [this] { Guarded(&TForm1::RemindersClick); });
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
     Close1 = PopupMenu1->addAction(QStringLiteral("Exit"));
@@ -28,6 +32,8 @@ void TForm1::CreateTray() {
     Traymoon->setObjectName(QStringLiteral("Traymoon"));
     Traymoon->SetHint(QStringLiteral("Selvane"));
     Traymoon->SetShowHint(true);
+    // The tip's three lines of what the Moon is doing (MainFormMoonNow.cpp).
+    Traymoon->SetWholeHint(true);
     Traymoon->SetPopupMenu(PopupMenu1);
     Traymoon->SetLeftPopup(true);
     Traymoon->SetStartMinimized(true);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "CommandLine.h"
 #include "FmxUtils.h"
 #include "FormStart.h"
+#include "IcsExport.h"
 #include "MainForm.h"
 #include "Report.h"
 #include "SingleInstance.h"
@@ -65,6 +67,12 @@ int RunProgram(int argc, char* argv[]) {
             return 0;
         case CommandLine::caReport:
             return RunReport(Options);
+        case CommandLine::caIcs: {
+            QFile Out;
+            if (!Out.open(stdout, QIODevice::WriteOnly)) return Usage(QStringLiteral("no output"));
+            QTextStream Err(stderr);
+            return IcsExport::Run(Options.Ics, Out, Err);
+        }
         case CommandLine::caWindow:
             break;
     }

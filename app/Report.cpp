@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 
+#include "DarkHoursText.h"
 #include "FigureText.h"
 #include "SettingsPlace.h"
 #include "StartSettings.h"
@@ -132,7 +133,7 @@ constexpr const char* EventKeys[DayModel::EventCount] = {"moonRise", "moonTransi
 
 }  // namespace
 
-QString PlainText(const DayModel::TDayFigures& Day) {
+QString PlainText(const DayModel::TDayFigures& Day, const DayModel::TDarkHours& Dark) {
     QStringList Lines;
     const auto Row = [&Lines](const QString& Caption, const QString& Value) {
         Lines << Caption.leftJustified(17) + Value;
@@ -152,6 +153,7 @@ QString PlainText(const DayModel::TDayFigures& Day) {
     Row(QStringLiteral("First Quarter:"), QString::fromStdString(Day.Phases.FirstQuarter));
     Row(QStringLiteral("Full Moon:"), QString::fromStdString(Day.Phases.FullMoon));
     Row(QStringLiteral("Last Quarter:"), QString::fromStdString(Day.Phases.LastQuarter));
+    Row(QStringLiteral("Dark Hours:"), DarkHoursText(Dark));
     Lines << QStringLiteral("True phases:");
     for (const DayModel::TLocalInstant& Instant : Day.Instants) {
         QDate Date;
@@ -164,7 +166,7 @@ QString PlainText(const DayModel::TDayFigures& Day) {
     return Lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString Json(const DayModel::TDayFigures& Day) {
+QString Json(const DayModel::TDayFigures& Day, const DayModel::TDarkHours& Dark) {
     QStringList Fields;
     const auto Field = [&Fields](const char* Key, const QString& Value) {
         Fields << QStringLiteral("  \"%1\": %2").arg(QLatin1String(Key), Value);
@@ -196,6 +198,16 @@ QString Json(const DayModel::TDayFigures& Day) {
                          .arg(QLatin1String(Key), LabelDays(*Label).join(QStringLiteral(", ")));
     Field("phaseDays",
           QStringLiteral("{") + PhaseDays.join(QStringLiteral(", ")) + QLatin1Char('}'));
+    const auto SpanList = [&Day](const std::vector<DayModel::TSpan>& Spans) {
+        QStringList Items;
+        for (const DayModel::TSpan& S : Spans)
+            Items << QStringLiteral("{\"start\": %1, \"end\": %2}")
+                         .arg(JsonString(IsoText(S.Start, Day.Offset)),
+                              JsonString(IsoText(S.End, Day.Offset)));
+        return QStringLiteral("[") + Items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    };
+    Field("astronomicalNight", SpanList(Dark.Night));
+    Field("darkHours", SpanList(Dark.Dark));
     QStringList Instants;
     for (const DayModel::TLocalInstant& Instant : Day.Instants)
         Instants << QStringLiteral("    {\"kind\": \"%1\", \"time\": %2}")
@@ -244,7 +256,9 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         DayModel::TDayCaches Caches;
         const DayModel::TDayFigures Day =
             DayModel::Figures(Instant, Where, DayModel::TUtcOffset{Offset}, {}, Caches);
-        Out << (Options.Json ? Json(Day) : PlainText(Day));
+        const DayModel::TDarkHours Dark =
+            DayModel::DarkHours(Instant, Where, DayModel::TUtcOffset{Offset}, Caches.Events);
+        Out << (Options.Json ? Json(Day, Dark) : PlainText(Day, Dark));
         Out.flush();
         return 0;
     } catch (const std::exception& Error) {

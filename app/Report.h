@@ -3,7 +3,8 @@
 // The day's figures on the command line (selvane --report): for one day, place and time
 // offset, what the window shows once started with them — the illuminated percent, the
 // distance, the six rise, transit and set times or "-", the month's four phase days — and
-// the true phase instants of its tooltips, as aligned text or JSON. The figures are the day
+// the true phase instants of its tooltips, and the dark hours of the night that follows
+// the day (DarkHours.h), as aligned text or JSON. The figures are the day
 // model's (DayFigures.h), which the window renders too, so they are the window's to the
 // digit. No widgets; reads at most the settings file (and, without one, the system's time
 // zone tables for the first-start place) and writes none.
@@ -12,6 +13,7 @@
 #include <QTextStream>
 
 #include "CommandLine.h"
+#include "DarkHours.h"
 #include "DateUtils.h"
 #include "DayFigures.h"
 #include "Settings.h"
@@ -33,8 +35,9 @@ double OffsetOfSettings(const TSettings& Settings);
 // and offset; the design defaults when it cannot be read.
 TLoadResult LoadSettings(TSettings& Settings, const QString& Folder);
 
-QString PlainText(const DayModel::TDayFigures& Day);
-QString Json(const DayModel::TDayFigures& Day);
+// The day's figures with the dark hours of the night that follows it.
+QString PlainText(const DayModel::TDayFigures& Day, const DayModel::TDarkHours& Dark);
+QString Json(const DayModel::TDayFigures& Day, const DayModel::TDarkHours& Dark);
 
 // The report the options ask for, the settings file read from SettingsFolder (the current
 // directory when empty) for what they do not give. Returns the exit status.

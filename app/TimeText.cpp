@@ -33,3 +33,28 @@ QString TimeText(TDateTime Value) {
     return Locale.toString(QTime(Hour, Min, Sec, MSec),
                            WithoutTimeZone(Locale.timeFormat(QLocale::LongFormat)));
 }
+
+QString MinuteText(TDateTime Value) {
+    if (!std::isfinite(Value)) return QStringLiteral("-");
+    const long long Minutes = std::llround((Value - std::floor(Value)) * 1440.0) % 1440;
+    const QLocale Locale = QLocale::system();
+    return Locale.toString(QTime(static_cast<int>(Minutes / 60), static_cast<int>(Minutes % 60)),
+                           HourMinuteFormat(Locale.timeFormat(QLocale::ShortFormat)));
+}
+
+QString HourMinuteFormat(const QString& TimeFormat) {
+    const QString Format = WithoutTimeZone(TimeFormat);
+    QString Result;
+    bool Quoted = false;
+    for (const QChar C : Format) {
+        if (C == u'\'') Quoted = !Quoted;
+        if (!Quoted && (C == u's' || C == u'z')) {
+            // The separator that led to the seconds goes with them: "HH:mm:ss" -> "HH:mm".
+            while (!Result.isEmpty() && !Result.back().isLetter() && Result.back() != u'\'')
+                Result.chop(1);
+            continue;
+        }
+        Result += C;
+    }
+    return Result.trimmed();
+}

@@ -16,3 +16,11 @@ QString WithoutTimeZone(const QString& Format);
 // The time of day of Value (its fraction) in the system locale's long time format without
 // its zone field; "-" for a value that is not a finite number.
 QString TimeText(TDateTime Value);
+
+// A time format of hours and minutes from a locale's time format: its seconds (with the
+// separator before them) and its zone field dropped. "HH:mm:ss" gives "HH:mm".
+QString HourMinuteFormat(const QString& TimeFormat);
+
+// The time of day of Value rounded to the minute, in the system locale's short time format
+// without seconds or zone: the dark hours, the tray tip and the reminders.
+QString MinuteText(TDateTime Value);

@@ -75,6 +75,12 @@ long double MoonDistanceKm(TDateTime D);
 // the UT day Date falls in.
 TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
                          long double Longitude);
+// The same method for the altitude h0 (degrees) instead of the body's standard one: with
+// the Sun and h0 = -18 the start and the end of astronomical night (0 = the morning
+// crossing, 1 = the evening one). Where the body does not reach h0 that day the rise and
+// the set come out equal.
+TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
+                           long double Longitude, long double h0);
 TDateTime CalcSunRise(TDateTime Date, long double Latitude, long double Longitude);
 TDateTime CalcSunSet(TDateTime Date, long double Latitude, long double Longitude);
 TDateTime CalcSunTransit(TDateTime Date, long double Latitude, long double Longitude);

@@ -79,17 +79,20 @@ void FillPosition(TBodyPosition& P, bool Sun, TDateTime D, long double Latitude,
 
 TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
                          long double Longitude) {
+    if (Sun) return RiseTransitSetAt(true, Event, Date, Latitude, Longitude, SunStandardAltitude);
+    // The Moon's parallax at the requested moment itself, not at 0h.
+    TBodyPosition Now;
+    FillPosition(Now, false, Date, Latitude, Longitude);
+    return RiseTransitSetAt(false, Event, Date, Latitude, Longitude,
+                            0.7275L * Now.Parallax - 34.0L / 60);
+}
+
+TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
+                           long double Longitude, long double h0) {
     TRiseSetState S;
     S.Latitude = Latitude;
     S.Longitude = Longitude;
-    if (Sun) {
-        S.h0 = SunStandardAltitude;
-    } else {
-        // The Moon's parallax at the requested moment itself, not at 0h.
-        TBodyPosition Now;
-        FillPosition(Now, false, Date, Latitude, Longitude);
-        S.h0 = 0.7275L * Now.Parallax - 34.0L / 60;
-    }
+    S.h0 = h0;
     // The UT day Date falls in; before 1900 date-times are negative, so this is the floor.
     const TDateTime D0 = std::floor(Date);
     S.Theta0 = SiderealTime(D0);

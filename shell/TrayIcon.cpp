@@ -116,9 +116,15 @@ void TTrayIcon::SetShowHint(bool Value) {
     UpdateIcon();
 }
 
+void TTrayIcon::SetWholeHint(bool Value) {
+    if (Value == WholeHint_) return;
+    WholeHint_ = Value;
+    UpdateIcon();
+}
+
 QString TTrayIcon::Tip() const {
     if (Hint_.isEmpty() || !ShowHint_) return QString();
-    return CutTip(Hint_);
+    return WholeHint_ ? Hint_ : CutTip(Hint_);
 }
 
 // Hands the picture and the tip to the platform's icon, creating it on the first add.

@@ -47,6 +47,10 @@ public:
     void SetHint(const QString& Value);
     bool ShowHint() const { return ShowHint_; }
     void SetShowHint(bool Value);
+    // The tip carries the whole hint, lines and all, instead of its first 63 characters:
+    // for the notification areas without the classic tip's 64 characters. Off by default.
+    bool WholeHint() const { return WholeHint_; }
+    void SetWholeHint(bool Value);
     // Opened at the pointer on a right press, and on a left press when LeftPopup is set.
     QMenu* PopupMenu() const;
     void SetPopupMenu(QMenu* Value);
@@ -58,7 +62,8 @@ public:
     // True until the first ShowApplication.
     bool FirstRestore() const { return FirstRestore_; }
 
-    // The tip the icon carries: Hint cut to 63 characters, empty when ShowHint is off.
+    // The tip the icon carries: Hint cut to 63 characters (whole with WholeHint), empty
+    // when ShowHint is off.
     QString Tip() const;
 
     // Add, delete and modify. Each returns whether the notification area took the call;
@@ -103,6 +108,7 @@ private:
     bool IconVisible_ = true;
     QString Hint_;
     bool ShowHint_ = false;
+    bool WholeHint_ = false;
     QPointer<QMenu> PopupMenu_;
     bool LeftPopup_ = false;
     bool StartMinimized_ = false;

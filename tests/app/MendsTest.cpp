@@ -72,7 +72,7 @@ TEST_F(Mends, ExitEndsTheProgramShownOrHidden) {
     };
     const TWay Ways[] = {
         {"the tray menu's Exit while hidden", true,
-         [](TForm1& F) { F.TrayMoon()->PopupMenu()->actions().at(2)->trigger(); }},
+         [](TForm1& F) { F.TrayMoon()->PopupMenu()->actions().last()->trigger(); }},
         {"the EXIT picture button", false,
          [](TForm1& F) {
              QTest::mouseClick(F.findChild<QWidget*>(QStringLiteral("exitknapp")), Qt::LeftButton);

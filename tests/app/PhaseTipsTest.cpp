@@ -199,7 +199,13 @@ TEST_F(PhaseTips, NoTextChangesAndNoOtherControlGetsATip) {
     SelectRow("ListBox3", ZoneRow(0));
     EXPECT_EQ(LabelTexts(), Before) << "back at UTC: every text as it was";
 
-    const QStringList WithTips = {"newmoon", "firstq", "fullmoon", "lastq"};
+    // The four phase labels, and the sun rows with the night's dark hours once one of them
+    // is asked for its tip.
+    QLabel* SunSet = Label("solnedgang");
+    QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), SunSet->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(SunSet, &Help);
+    const QStringList WithTips = {"newmoon", "firstq",  "fullmoon",   "lastq",       "Label16",
+                                  "Label21", "Label18", "soluppgang", "solhogstupp", "solnedgang"};
     for (const QWidget* W : Form->findChildren<QWidget*>())
         if (!WithTips.contains(W->objectName())) {
             EXPECT_EQ(W->toolTip(), QString()) << W->objectName().toStdString();

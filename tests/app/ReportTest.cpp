@@ -3,11 +3,13 @@
 // file on a fixed day, and the report of the same settings, day and time of day, must show
 // the same texts in every one of the window's labels, the same place and offset, and the
 // instants of the phase labels' tooltips.
+#include <QApplication>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,9 +17,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimeZone>
 #include <cmath>
 #include <optional>
 
+#include "DarkHours.h"
 #include "FormTestSupport.h"
 #include "Report.h"
 
@@ -115,6 +119,35 @@ protected:
             else
                 EXPECT_EQ(V.toString().mid(11, 8), Text(Name)) << Key;
         }
+
+        // The dark hours: the sun rows' tooltip is the report's row, and each span of the
+        // JSON is in it to the minute; no span at all where the tip says there is no night.
+        // The tip as the pointer resting on a sun row asks for it.
+        QLabel* SunRise = Label("soluppgang");
+        QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), SunRise->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(SunRise, &Help);
+        const QString DarkTip = SunRise->toolTip();
+        EXPECT_FALSE(DarkTip.isEmpty());
+        EXPECT_EQ(R.value(QStringLiteral("Dark Hours:")), DarkTip);
+        for (const char* Name : {"Label16", "Label21", "Label18", "solhogstupp", "solnedgang"})
+            EXPECT_EQ(Label(Name)->toolTip(), DarkTip) << Name;
+        const auto MinuteOf = [](const QJsonValue& V) {
+            const QDateTime T = QDateTime::fromString(V.toString(), Qt::ISODate);
+            const QDateTime Local = T.toOffsetFromUtc(T.offsetFromUtc());
+            return QTime(0, 0)
+                .addSecs(
+                    static_cast<int>(std::lround(Local.time().msecsSinceStartOfDay() / 60000.0)) *
+                    60 % 86400)
+                .toString(QStringLiteral("HH:mm"));
+        };
+        const QJsonArray Night = J[QStringLiteral("astronomicalNight")].toArray();
+        const QJsonArray Dark = J[QStringLiteral("darkHours")].toArray();
+        EXPECT_EQ(Night.isEmpty(), DarkTip.startsWith(QStringLiteral("No astronomical night")));
+        for (const QJsonArray& Spans : {Night, Dark})
+            for (const QJsonValue& Span : Spans)
+                EXPECT_TRUE(DarkTip.contains(MinuteOf(Span[QStringLiteral("start")]) + u'\u2013' +
+                                             MinuteOf(Span[QStringLiteral("end")])))
+                    << DarkTip.toStdString();
 
         // Each instant is a line of its kind's tooltip, at the minute the tip shows.
         const std::pair<const char*, const char*> Kinds[] = {{"newMoon", "newmoon"},
@@ -342,9 +375,10 @@ TEST(Report, JsonKeysAndIsoTimes) {
     DateUtils::SetClock({});
     const QJsonObject J = QJsonDocument::fromJson(Out.toUtf8()).object();
     const QStringList Keys = {
-        "date",           "latitude", "longitude",   "offsetHours",  "moonPhasePercent",
-        "moonDistanceKm", "moonRise", "moonTransit", "moonSet",      "sunRise",
-        "sunTransit",     "sunSet",   "phaseDays",   "phaseInstants"};
+        "date",           "latitude", "longitude",   "offsetHours",   "moonPhasePercent",
+        "moonDistanceKm", "moonRise", "moonTransit", "moonSet",       "sunRise",
+        "sunTransit",     "sunSet",   "phaseDays",   "phaseInstants", "astronomicalNight",
+        "darkHours"};
     QStringList Got = J.keys();
     QStringList Want = Keys;
     Got.sort();
@@ -353,4 +387,47 @@ TEST(Report, JsonKeysAndIsoTimes) {
     EXPECT_EQ(J["date"].toString(), QStringLiteral("2004-06-21"));
     EXPECT_EQ(J["sunRise"].toString(), QStringLiteral("2004-06-21T01:30:47+00:00"));
     EXPECT_EQ(J["phaseDays"]["fullMoon"].toArray().first().toInt(), 2);
+}
+
+// The dark hours as JSON intervals: the night after 21 December 2026 at Madrid (40.4 N
+// 3.7 W, +1), the model's spans to the second, as ISO times with the offset.
+TEST(Report, DarkHoursAsIsoIntervals) {
+    CommandLine::TOptions Options;
+    Options.Action = CommandLine::caReport;
+    Options.Json = true;
+    Options.Date = QDate(2026, 12, 21);
+    Options.Latitude = 40.4;
+    Options.Longitude = -3.7;
+    Options.Offset = 1;
+    QString Out, Err;
+    QTextStream O(&Out), E(&Err);
+    ASSERT_EQ(Report::Run(Options, QString(), O, E), 0);
+    O.flush();
+    const QJsonObject J = QJsonDocument::fromJson(Out.toUtf8()).object();
+    DayModel::TEventCache Cache;
+    const DayModel::TDarkHours Model = DayModel::DarkHours(
+        DateUtils::EncodeDate(2026, 12, 21) + 0.5, {40.4f, 3.7f}, DayModel::TUtcOffset{1}, Cache);
+    const std::pair<const char*, const std::vector<DayModel::TSpan>*> Lists[] = {
+        {"astronomicalNight", &Model.Night}, {"darkHours", &Model.Dark}};
+    const QDateTime Epoch(QDate(1899, 12, 30), QTime(0, 0), QTimeZone(3600));
+    for (const auto& [Key, Spans] : Lists) {
+        const QJsonArray A = J[QLatin1String(Key)].toArray();
+        ASSERT_EQ(static_cast<std::size_t>(A.size()), Spans->size()) << Key;
+        for (qsizetype K = 0; K < A.size(); ++K) {
+            const DayModel::TSpan& S = (*Spans)[static_cast<std::size_t>(K)];
+            for (const auto& [Field, Local] :
+                 {std::pair{"start", S.Start}, std::pair{"end", S.End}}) {
+                const QString Text = A[K][QLatin1String(Field)].toString();
+                EXPECT_TRUE(Text.endsWith(QStringLiteral("+01:00"))) << Text.toStdString();
+                const QDateTime T = QDateTime::fromString(Text, Qt::ISODate);
+                ASSERT_TRUE(T.isValid()) << Text.toStdString();
+                EXPECT_NEAR(static_cast<double>(Epoch.secsTo(T)), Local * 86400.0, 1.0) << Key;
+            }
+        }
+    }
+    ASSERT_EQ(Model.Night.size(), 1u);
+    EXPECT_TRUE(
+        J["astronomicalNight"][0]["start"].toString().startsWith(QStringLiteral("2026-12-21T19:")));
+    EXPECT_TRUE(
+        J["astronomicalNight"][0]["end"].toString().startsWith(QStringLiteral("2026-12-22T06:")));
 }

@@ -282,7 +282,12 @@ TEST_F(Startup, StartMinimizedHidesTheWindowOnTheFirstTickWithTodaysIcon) {
 
     TTrayIcon* Tray = Form->TrayMoon();
     EXPECT_TRUE(Tray->IconVisible());
-    EXPECT_EQ(Tray->Tip(), QStringLiteral("Selvane"));
+    // What the Moon is doing at noon of 1 January 2000 at the design place (30 N 180 W) and
+    // offset (+1): the day's 27 %, the new moon of 6 January 18:13 UT, and the Moon down
+    // until its rise at 15:36:59 as the window's Moon Rise shows it.
+    EXPECT_EQ(Tray->Tip(), QStringLiteral("Selvane \u2014 waning crescent, 27 %\n"
+                                          "New moon in 5 days: Thu 6 Jan, 19:13\n"
+                                          "Moon down, rises 15:37"));
     EXPECT_EQ(Form->PhaseIndex(), 27);
     EXPECT_EQ(IconImage(Tray->Icon()), IconImage(Form->PhaseIcon(27)))
         << "the icon shows today's phase";

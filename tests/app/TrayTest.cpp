@@ -58,10 +58,11 @@ TEST_F(Tray, OneIconWithItsTipAndMenuReachesTheNotificationArea) {
 
     ASSERT_NE(T->PopupMenu(), nullptr);
     const QList<QAction*> Items = T->PopupMenu()->actions();
-    ASSERT_EQ(Items.size(), 3);
+    ASSERT_EQ(Items.size(), 4);
     EXPECT_EQ(Items[0]->text(), QStringLiteral("Open"));
-    EXPECT_TRUE(Items[1]->isSeparator());
-    EXPECT_EQ(Items[2]->text(), QStringLiteral("Exit"));
+    EXPECT_EQ(Items[1]->text(), QStringLiteral("Reminders\u2026"));
+    EXPECT_TRUE(Items[2]->isSeparator());
+    EXPECT_EQ(Items[3]->text(), QStringLiteral("Exit"));
 }
 
 TEST_F(Tray, MinimizeThenOpenBringsTheWindowBackAsItWas) {

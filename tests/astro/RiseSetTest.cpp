@@ -265,3 +265,36 @@ TEST(RiseTransitSet, DaysBefore1900WithATimeOfDay) {
         EXPECT_LT(Transit, Day + 1.1);
     }
 }
+
+TEST(RiseTransitSetAt, StandardAltitudeIsTheSunsRoutine) {
+    for (const TDateTime D : {EncodeDate(2004, 6, 21), EncodeDate(2004, 12, 22) + 0.4})
+        for (const std::uint8_t Event : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(Event) + " " + std::to_string(D));
+            EXPECT_EQ(RiseTransitSetAt(true, Event, D, Latitude, Longitude, -0.8333L),
+                      RiseTransitSet(true, Event, D, Latitude, Longitude));
+        }
+}
+
+TEST(RiseTransitSetAt, SunStandsAtTheAltitudeAskedFor) {
+    // Astronomical twilight's -18 degrees and civil twilight's -6 at 40 N 3.7 W (Madrid),
+    // where the Sun crosses both on every day of the year.
+    constexpr long double Lat = 40.4L, Lon = 3.7L;
+    for (const long double h0 : {-18.0L, -6.0L})
+        for (const TDateTime Day :
+             {EncodeDate(2026, 3, 20), EncodeDate(2026, 6, 21), EncodeDate(2026, 12, 21)})
+            for (const std::uint8_t Event : {0, 1}) {
+                SCOPED_TRACE(std::to_string(static_cast<double>(h0)) + " " + std::to_string(Day));
+                const TDateTime T = RiseTransitSetAt(true, Event, Day, Lat, Lon, h0);
+                EXPECT_NEAR(static_cast<double>(SunSeenAt(T, Lat, Lon).Altitude),
+                            static_cast<double>(h0), 0.01);
+            }
+}
+
+TEST(RiseTransitSetAt, NoCrossingGivesEqualMorningAndEvening) {
+    // 59.3 N on 21 June: the Sun comes no lower than about -7 degrees.
+    const TDateTime Day = EncodeDate(2026, 6, 21);
+    EXPECT_EQ(RiseTransitSetAt(true, 0, Day, 59.3L, -18.1L, -18),
+              RiseTransitSetAt(true, 1, Day, 59.3L, -18.1L, -18));
+    EXPECT_NE(RiseTransitSetAt(true, 0, Day, 59.3L, -18.1L, -6),
+              RiseTransitSetAt(true, 1, Day, 59.3L, -18.1L, -6));
+}

@@ -28,15 +28,6 @@ trap cleanup EXIT
 folder=$work/user
 mkdir -p "$folder"
 
-# PROPERTY of the program's StatusNotifierItem, as dbus-send prints it.
-sni_item_property() {
-    local item
-    item=$("$RUNNER" --sni-items | head -1)
-    [ -n "$item" ] || return 1
-    dbus-send --session --print-reply --dest="${item%%/*}" "/${item#*/}" \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1" 2>&1
-}
-
 # The calendar's day cell of day D of January 2000 (a Saturday the 1st; weeks start on
 # Sunday): the grid's cells are 36 x 17 with 1 pixel lines inside its 2 pixel frame, under
 # the row of weekday names.
@@ -68,8 +59,8 @@ expect "the icon is drawn there ($(differing tray-empty tray-icon) pixels change
     test "$(differing tray-empty tray-icon)" -ge 20
 expect "the map is drawn" test "$(spread 02-first-start "360x180+$((WX + 311))+$((WY + 235))")" -gt 50
 
-# The tip. A StatusNotifierItem carries it over D-Bus; Qt's XEmbed icon shows its own tip
-# window on hover.
+# The tip. A StatusNotifierItem carries it over D-Bus, where its text is read; Qt's XEmbed
+# icon shows its own tip window on hover, whose size tells its three lines.
 if [ "$HOST" = xfce4-panel ]; then
     items=$("$RUNNER" --sni-items)
     expect "the icon is a StatusNotifierItem registered with the watcher ($items)" test -n "$items"
@@ -79,7 +70,14 @@ if [ "$HOST" = xfce4-panel ]; then
     expect "and no window of the program is embedded as an icon" test -z "$embedded"
     tip=$(sni_item_property ToolTip)
     echo "$tip" >"$OUT/sni-tooltip.log"
-    expect "its tip is \"Selvane\"" grep -qx '[[:space:]]*string "Selvane"' <<<"$tip"
+    # The three lines of what the Moon is doing, the text as it is for the clock now.
+    phase='(new moon|waxing crescent|first quarter|waxing gibbous|full moon|waning gibbous|last quarter|waning crescent)'
+    expect "its tip's first line names the phase and the lit percent" \
+        grep -Eqx "[[:space:]]*string \"Selvane — $phase, [0-9]{1,3} %" <<<"$tip"
+    expect "its second line the next principal phase" \
+        grep -Eqx '(New moon|First quarter|Full moon|Last quarter) (today at [0-9]{2}:[0-9]{2}|tomorrow: .+, [0-9]{2}:[0-9]{2}|in [0-9]+ days: .+, [0-9]{2}:[0-9]{2})' <<<"$tip"
+    expect "its third line whether the Moon is up, with its next rise or set" \
+        grep -Eqx 'Moon (up, sets|down, rises) [0-9]{2}:[0-9]{2}"' <<<"$tip"
 else
     "$RUNNER" --toplevels >"$OUT/.before"
     xdotool mousemove $((IX + IW / 2)) $((IY + IH / 2))
@@ -87,9 +85,10 @@ else
     until_true 10 new_window >/dev/null && sleep 0.5 && tipwin=$(new_window)
     snap 03-tip
     read -r _ _ _ TW TH <<<"${tipwin:-0 0 0 0 0}"
-    # "Selvane" in the tip's font, a short word: about 40 to 80 pixels with the margins.
-    expect "resting on the icon shows a one-word tip (${TW}x$TH)" \
-        test "$TW" -ge 30 -a "$TW" -le 110 -a "$TH" -ge 10 -a "$TH" -le 40
+    # Three lines of what the Moon is doing ("Full moon in 3 days: Thu 24 Dec, 02:28" the
+    # longest): about 200 to 320 pixels wide with the margins, three lines high.
+    expect "resting on the icon shows the three-line tip (${TW}x$TH)" \
+        test "$TW" -ge 160 -a "$TW" -le 400 -a "$TH" -ge 40 -a "$TH" -le 90
     xdotool mousemove 0 0
     sleep 0.5
 fi
@@ -253,7 +252,7 @@ expect "with the day as it was: Image13 ($MOON_DIFF pixels differ)" test "$MOON_
 phases 17-reopened
 expect "and the read-outs as they were" same 11-jan-21-phases 17-reopened-phases 5
 expect "the menu again" left_menu 18-menu-exit
-menu_choose 2 # "Exit"
+menu_choose 3 # "Exit"
 expect_end "\"Exit\" in the menu"
 
 # ------------------------------------------------------- start minimized ---

@@ -206,7 +206,16 @@ open_menu() {
     read -r _id _x _y w h <<<"$MENU"
     [ "$w" -gt 30 ] && [ "$h" -gt 20 ]
 }
-# menu_choose N: the menu's Nth item by the keyboard ("Open" 1, "Exit" 2; the separator is
+# PROPERTY of the program's StatusNotifierItem, as dbus-send prints it.
+sni_item_property() {
+    local item
+    item=$("$RUNNER" --sni-items | head -1)
+    [ -n "$item" ] || return 1
+    dbus-send --session --print-reply --dest="${item%%/*}" "/${item#*/}" \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$1" 2>&1
+}
+
+# menu_choose N: the menu's Nth item by the keyboard ("Open" 1, "Reminders…" 2, "Exit" 3; the separator is
 # skipped), as the host draws it: Qt's own menu or the host's rendering of the exported one.
 menu_choose() {
     local i
