@@ -23,8 +23,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "FormStart.h"
 #include "DayFigures.h"
+#include "FormStart.h"
 #include "LocalDay.h"
 #include "LunarPhase.h"
 #include "MonthInstants.h"
