@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include <QDBusVariant>
 #endif
 
+#include "MinimizeReach.h"
 #include "X11Taskbar.h"
 
 namespace {
@@ -32,6 +34,12 @@ QString CutTip(const QString& Hint) {
     if (Hint.at(Length - 1).isHighSurrogate()) --Length;
     return Hint.left(Length);
 }
+
+// How often a window hidden to the notification area asks whether the area is still
+// there. The platforms give no common notice of its going (X11 trays own a selection,
+// StatusNotifierItem hosts a bus name), and one question a second costs a round trip to
+// the X server or the session bus only while the window is hidden.
+constexpr int NotificationAreaWatchMs = 1000;
 
 // Watches a window's shows and keeps it out of the taskbar while a notification area
 // exists.
@@ -101,7 +109,12 @@ bool IsKeptOutOfTaskbar(const QWidget* Window) {
     return Filter && Filter->KeptOut() && Window->isVisible();
 }
 
-TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {}
+TTrayIcon::TTrayIcon(QWidget* Owner)
+    : QObject(Owner), Owner_(Owner), NotificationAreaWatch_(new QTimer(this)) {
+    NotificationAreaWatch_->setInterval(NotificationAreaWatchMs);
+    QObject::connect(NotificationAreaWatch_, &QTimer::timeout, this,
+                     [this] { NotificationAreaWatchTimer(); });
+}
 
 TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
 
@@ -161,9 +174,14 @@ bool TTrayIcon::PrepareIcon() {
 
 bool TTrayIcon::ShowIcon() {
     if (!PrepareIcon()) return false;
-    Native_->show();
     IconVisible_ = true;
-    return TrayAvailable();
+    const bool Available = TrayAvailable();
+    // On X11, Qt's icon shown without a notification area waits for one and docks when it
+    // comes. Elsewhere (Wayland without a StatusNotifierItem host, offscreen) it can never
+    // appear, and showing it only makes Qt look up that X11 notice and print that the
+    // platform has none.
+    if (Available || QGuiApplication::platformName() == QLatin1String("xcb")) Native_->show();
+    return Available;
 }
 
 bool TTrayIcon::HideIcon() {
@@ -184,6 +202,7 @@ bool TTrayIcon::UpdateIcon() {
 QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
 
 void TTrayIcon::ShowApplication() {
+    NotificationAreaWatch_->stop();
     QWidget* Window = MainWindow();
     if (!Window) return;
     Window->showNormal();
@@ -194,18 +213,37 @@ void TTrayIcon::ShowApplication() {
     FirstRestore_ = false;
 }
 
-void TTrayIcon::HideApplication() {
+bool TTrayIcon::HideApplication() {
     QWidget* Window = MainWindow();
-    if (!Window) return;
+    if (!Window) return false;
     if (TrayAvailable()) {
         Window->hide();
-        return;
+        NotificationAreaWatch_->start();
+        return true;
     }
-    // No notification area: a hidden window could never be brought back. It is minimized
-    // and keeps its taskbar entry; a window that was kept out of the taskbar while a
+    // No notification area: a hidden window could never be brought back.
+    if (!MinimizedWindowReachable()) {
+        // Nor might a minimized one: the window stays (or comes back) on the screen.
+        if (Window->isHidden()) Window->show();
+        return false;
+    }
+    // Minimized with its taskbar entry; a window that was kept out of the taskbar while a
     // notification area existed is withdrawn first, which drops that state.
     if (IsKeptOutOfTaskbar(Window)) Window->hide();
     Window->showMinimized();
+    return true;
+}
+
+void TTrayIcon::NotificationAreaWatchTimer() {
+    const QWidget* Window = MainWindow();
+    // Shown again some other way: nothing to watch for.
+    if (!Window || !Window->isHidden()) {
+        NotificationAreaWatch_->stop();
+        return;
+    }
+    if (TrayAvailable()) return;
+    ShowApplication();
+    if (OnNotificationAreaLost) OnNotificationAreaLost(this);
 }
 
 void TTrayIcon::RaiseMouse(Qt::MouseButton Button, bool Down) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QMenu;
+class QTimer;
 class QWidget;
 
 class TTrayIcon : public QObject {
@@ -65,9 +66,10 @@ public:
     // Brings the main window back: shown, neither minimized nor maximized, active.
     void ShowApplication();
     // Hides the main window to the notification area. Where no notification area exists
-    // the window is minimized instead and keeps its taskbar entry, so that the program
-    // stays reachable.
-    void HideApplication();
+    // the window is never put beyond reach: it is minimized with its taskbar entry where
+    // the platform keeps minimized windows reachable (MinimizedWindowReachable), and
+    // otherwise stays shown. Returns whether the window left the screen.
+    bool HideApplication();
 
     // A mouse action on the icon as the platform reports it, turned into the events.
     // Platforms report a click as one action, so a press raises its release at once.
@@ -81,6 +83,9 @@ public:
         OnMouseDown, OnMouseUp;
     // Declared for completeness: no platform tray reports pointer movement over an icon.
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
+    // Raised when the notification area went away while the window was hidden to it, after
+    // the window was brought back (ShowApplication): nothing else could have shown it again.
+    std::function<void(QObject* Sender)> OnNotificationAreaLost;
 
     // The platform's icon behind this component; null until the first add.
     QSystemTrayIcon* NativeIcon() const { return Native_.get(); }
@@ -90,6 +95,7 @@ private:
     void PopupAtCursor();
     QWidget* MainWindow() const;
     void RaiseMouse(Qt::MouseButton Button, bool Down);
+    void NotificationAreaWatchTimer();
 
     QPointer<QWidget> Owner_;
     bool Loading_ = true;
@@ -102,6 +108,9 @@ private:
     bool StartMinimized_ = false;
     bool FirstRestore_ = true;
     std::unique_ptr<QSystemTrayIcon> Native_;
+    // Runs while the window is hidden to the notification area, to bring it back if the
+    // notification area goes away.
+    QTimer* NotificationAreaWatch_;
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
