@@ -17,7 +17,8 @@
 #   run_in_weston.sh --windows TITLE       the top-level windows of that title that the
 #                                          compositor shows, one "X Y W H CX CY CW CH" a
 #                                          line: the window with its decorations, then its
-#                                          opaque content (the client area)
+#                                          opaque content (the client area; 0 0 0 0 while
+#                                          the client has not told it)
 #
 # Exit status: COMMAND's own; 69 when Weston did not come up; 2 on a usage error.
 set -euo pipefail
@@ -50,7 +51,8 @@ windows() {
             gsub(/->|[^0-9-]+/, " "); split($0, o, " ")
             print p[1], p[2], p[3] - p[1], p[4] - p[2], o[1], o[2], o[3] - o[1], o[4] - o[2]
             mine = 0
-        }'
+        }
+        mine && /^\t\t\[not opaque\]/ { print p[1], p[2], p[3] - p[1], p[4] - p[2], 0, 0, 0, 0; mine = 0 }'
 }
 
 case "${1:-}" in
@@ -82,11 +84,11 @@ chmod 700 "$RUNTIME"
 WESTON_PID=
 # shellcheck disable=SC2317  # the exit trap
 cleanup() {
-    local rc=$? i
+    local rc=$?
     trap - EXIT INT TERM
     if [ -n "$WESTON_PID" ]; then
         kill -TERM "$WESTON_PID" 2>/dev/null || true
-        for i in $(seq 30); do
+        for _ in $(seq 30); do
             kill -0 "$WESTON_PID" 2>/dev/null || break
             sleep 0.1
         done

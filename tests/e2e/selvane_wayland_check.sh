@@ -51,18 +51,26 @@ click() {
 
 # The windows titled "Selvane 3.3": "X Y W H CX CY CW CH", the frame and the client area.
 windows() { "$RUNNER" --windows 'Selvane 3.3'; }
-# The main window's line, by its 800 x 480 client area.
-main_line() { windows | awk '$7 == 800 && $8 == 480 {print; exit}' | grep .; }
+# The main window's line: by its 800 x 480 client area, or once that was seen, by the size
+# of its frame (a window shown again may not have told its client area yet).
+FW='' FH=''
+main_line() {
+    windows | awk -v fw="$FW" -v fh="$FH" '
+        ($7 == 800 && $8 == 480) || ($3 == fw && $4 == fh) {print; exit}' | grep .
+}
 # A message box: a titled window with a smaller client area.
-box_line() { windows | awk '$7 < 800 && $8 < 480 {print; exit}' | grep .; }
+box_line() { windows | awk '$7 > 0 && $7 < 800 && $8 < 480 {print; exit}' | grep .; }
 has_box() { box_line >/dev/null; }
-# FX FY FW FH and WX WY, the main window's frame and client area on the output.
+# FX FY FW FH and WX WY, the main window's frame and client area on the output; the client
+# area lies in the frame where the first show had it.
 find_window() {
     local line
     line=$(until_true "${1:-30}" main_line >/dev/null && main_line) || return 1
     read -r FX FY FW FH WX WY _ _ <<<"$line"
+    if [ -z "${DX:-}" ]; then DX=$((WX - FX)) DY=$((WY - FY)); fi
+    WX=$((FX + DX)) WY=$((FY + DY))
 }
-shown_where_it_was() { [ "$(main_line)" = "$FX $FY $FW $FH $WX $WY 800 480" ]; }
+shown_where_it_was() { [ "$(main_line | cut -d' ' -f1-4)" = "$FX $FY $FW $FH" ]; }
 has_main() { main_line >/dev/null; }
 no_main_window() { ! has_main; }
 
@@ -78,7 +86,8 @@ start
 find_window 30
 expect "the window comes up as a Wayland client" test -n "${WX:-}"
 [ -n "${WX:-}" ] || { summary "selvane under Wayland ($HOST)"; exit 1; }
-expect "its client area is the fixed 800 x 480 under Qt's decorations" has_main
+client_800x480() { windows | awk '$7 == 800 && $8 == 480 {f = 1} END {exit !f}'; }
+expect "its client area is the fixed 800 x 480 under Qt's decorations" client_800x480
 title=$((WY - FY)) left=$((WX - FX)) right=$((FX + FW - WX - 800)) bottom=$((FY + FH - WY - 480))
 expect "a title bar above it ($title px) and thin borders ($left, $right, $bottom px)" \
     test "$title" -ge 20 -a "$left" -le 10 -a "$right" -le 10 -a "$bottom" -le 10
@@ -184,7 +193,10 @@ else
     dbus-send --session --type=method_call --dest="${item%%/*}" "$menu" \
         com.canonical.dbusmenu.Event "int32:${open_id:-0}" string:clicked variant:int32:0 uint32:0
     expect "\"Open\" from the host brings the window back" find_window 10
+    sleep 1
     snap 04-back
+    moon_is 04-back "$best"
+    expect "with the Moon as it was ($MOON_DIFF pixels differ)" test "$MOON_DIFF" -le 20
 fi
 
 click 740 24 # EXIT
