@@ -9,8 +9,15 @@
 #
 #   run_in_weston.sh [--size WxH] -- COMMAND [ARGS...]
 #
+# Weston's output is WxH, by default the X screen less a strip of 32 pixels at its bottom.
+# Weston's X11 backend turns the X pointer's moves into relative moves and takes the
+# pointer's place only when it enters Weston's window, so a pointer that was already inside
+# can be off by any amount. In the strip the pointer is outside: moved from there, it
+# enters the window anew, where it is put (E2E_POINTER_PARK is such a point).
+#
 # COMMAND gets WAYLAND_DISPLAY, a private XDG_RUNTIME_DIR (mode 0700), QT_QPA_PLATFORM=wayland,
-# E2E_INPUT_DISPLAY (the X server whose input reaches Weston, for xdotool), E2E_RUNNER (this
+# E2E_OUTPUT_SIZE (WxH), E2E_INPUT_DISPLAY (the X server whose input reaches Weston, for xdotool), E2E_POINTER_PARK
+# ("X Y" on that X server, outside Weston's window), E2E_RUNNER (this
 # script) and E2E_XVFB_RUNNER (run_under_xvfb.sh, for its D-Bus helpers), and no DISPLAY: a
 # Qt program cannot fall back to X11. Helper modes:
 #   run_in_weston.sh --snap FILE.png       the compositor's output as PNG, now
@@ -72,10 +79,10 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage "no command given"
 [ -n "${DISPLAY:-}" ] || usage "no X server: run me under run_under_xvfb.sh"
-if [ -z "$SIZE" ]; then
-    SIZE=$(xdpyinfo | awk '/dimensions:/ && !s {s = $2} END {print s}')
-fi
+SCREEN=$(xdpyinfo | awk '/dimensions:/ && !s {s = $2} END {print s}')
+[ -n "$SIZE" ] || SIZE=${SCREEN%x*}x$((${SCREEN#*x} - 32))
 [[ $SIZE =~ ^[0-9]+x[0-9]+$ ]] || usage "--size WxH"
+[ "${SIZE#*x}" -lt "${SCREEN#*x}" ] || usage "the output must leave a strip of the X screen ($SCREEN) below it"
 
 # ------------------------------------------------------------------- Weston ---
 
@@ -139,8 +146,8 @@ fi
 
 # ------------------------------------------------------------------ command ---
 
-export E2E_INPUT_DISPLAY=$DISPLAY E2E_XVFB_RUNNER=${E2E_RUNNER:-} E2E_RUNNER=$SELF \
-    QT_QPA_PLATFORM=wayland
+export E2E_OUTPUT_SIZE=$SIZE E2E_INPUT_DISPLAY=$DISPLAY E2E_POINTER_PARK="0 $((${SCREEN#*x} - 1))" \
+    E2E_XVFB_RUNNER=${E2E_RUNNER:-} E2E_RUNNER=$SELF QT_QPA_PLATFORM=wayland
 set +e
 env -u DISPLAY "$@"
 status=$?

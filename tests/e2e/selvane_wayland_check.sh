@@ -29,9 +29,13 @@ trap cleanup EXIT
 
 # The pointer and keyboard of Weston's seat.
 input() { DISPLAY=$INPUT xdotool "$@"; }
-# The pointer rests in the output's lower right corner, off the window, so that neither
-# the pointer nor a hover look shows in a screenshot of the window.
-rest() { input mousemove 1023 767; }
+# The pointer rests outside Weston's window, so that neither the pointer nor a hover look
+# shows in a screenshot, and so that it enters the window anew where the next click puts it.
+PARK=${E2E_POINTER_PARK:?run me under run_in_weston.sh} OUTPUT=${E2E_OUTPUT_SIZE:?}
+rest() {
+    # shellcheck disable=SC2086  # "X Y"
+    input mousemove $PARK
+}
 # Whether the compositor's pointer is at X Y of the output (its cursor's picture covers it).
 pointer_at() {
     weston-debug scene-graph | awk -v x="$1" -v y="$2" '
@@ -92,7 +96,7 @@ title=$((WY - FY)) left=$((WX - FX)) right=$((FX + FW - WX - 800)) bottom=$((FY 
 expect "a title bar above it ($title px) and thin borders ($left, $right, $bottom px)" \
     test "$title" -ge 20 -a "$left" -le 10 -a "$right" -le 10 -a "$bottom" -le 10
 expect "the whole window lies on the output" \
-    test "$FX" -ge 0 -a "$FY" -ge 0 -a $((FX + FW)) -le 1024 -a $((FY + FH)) -le 768
+    test "$FX" -ge 0 -a "$FY" -ge 0 -a $((FX + FW)) -le "${OUTPUT%x*}" -a $((FY + FH)) -le "${OUTPUT#*x}"
 sleep 3 # the start-up tick and the phase animation
 snap 01-window
 crop 01-window 800x480+0+0 window
