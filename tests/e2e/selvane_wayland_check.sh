@@ -6,10 +6,11 @@
 # picture buttons and the read-outs; a click on "Summer Time" and SAVE SETTINGS write the
 # file; MINIMIZE leaves the window on the screen (a Wayland client cannot know whether a
 # minimized window could be brought back); EXIT ends it with status 0, and standard error
-# stays empty. With a StatusNotifierItem host (E2E_TRAY xfce4-panel): MINIMIZE hides the
-# window and the item's "Open", sent as a host sends it, brings it back. Clicks and keys
-# are real input through Weston's seat. Each step's screenshot stays in OUTDIR. Ends with
-# "N passed, N failed"; the exit status is 0 only when nothing failed.
+# stays empty; a saved "start minimized" leaves the window shown too. With a
+# StatusNotifierItem host (E2E_TRAY xfce4-panel): MINIMIZE and a saved "start minimized"
+# hide the window, and the item's "Open", sent as a host sends it, brings it back. Clicks
+# and keys are real input through Weston's seat. Each step's screenshot stays in OUTDIR.
+# Ends with "N passed, N failed"; the exit status is 0 only when nothing failed.
 set -uo pipefail
 PROGRAM=${1:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
 OUT=${2:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
@@ -33,6 +34,8 @@ input() { DISPLAY=$INPUT xdotool "$@"; }
 # shows in a screenshot, and so that it enters the window anew where the next click puts it.
 PARK=${E2E_POINTER_PARK:?run me under run_in_weston.sh} OUTPUT=${E2E_OUTPUT_SIZE:?}
 rest() {
+    # Weston keeps drawing its pointer where it left the window: at the output's corner.
+    input mousemove 0 $((${OUTPUT#*x} - 1))
     # shellcheck disable=SC2086  # "X Y"
     input mousemove $PARK
 }
@@ -77,6 +80,24 @@ find_window() {
 shown_where_it_was() { [ "$(main_line | cut -d' ' -f1-4)" = "$FX $FY $FW $FH" ]; }
 has_main() { main_line >/dev/null; }
 no_main_window() { ! has_main; }
+
+# host_open: "Open" in the menu of the program's StatusNotifierItem, as a host picks it: the
+# item exports the menu as com.canonical.dbusmenu, and the host sends a "clicked" event for
+# the entry the user picks.
+host_open() {
+    local item menu id
+    item=$("$E2E_XVFB_RUNNER" --sni-items | head -1)
+    [ -n "$item" ] || return 1
+    menu=$(dbus-send --session --print-reply=literal --dest="${item%%/*}" "/${item#*/}" \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu \
+        2>/dev/null | grep -oE '/[^ ]+' | head -1)
+    id=$(dbus-send --session --print-reply --dest="${item%%/*}" "$menu" \
+        com.canonical.dbusmenu.GetLayout int32:0 int32:1 array:string:label 2>/dev/null |
+        awk '/int32/ {id = $2} /string "Open"/ {print id; exit}')
+    [ -n "$id" ] || return 1
+    dbus-send --session --type=method_call --dest="${item%%/*}" "$menu" \
+        com.canonical.dbusmenu.Event "int32:$id" string:clicked variant:int32:0 uint32:0
+}
 
 # The settings the user saved: the design defaults.
 printf '59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n' >"$work/svpref.ini"
@@ -185,28 +206,35 @@ else
     click 740 53
     expect "with a StatusNotifierItem host MINIMIZE hides the window" until_true 5 no_main_window
     snap 03-hidden
-    # The host's menu: the item exports it as com.canonical.dbusmenu; a host sends a
-    # "clicked" event for the entry the user picks. "Open" is the first entry.
-    menu=$(dbus-send --session --print-reply=literal --dest="${item%%/*}" "/${item#*/}" \
-        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem string:Menu \
-        2>/dev/null | grep -oE '/[^ ]+' | head -1)
-    open_id=$(dbus-send --session --print-reply --dest="${item%%/*}" "$menu" \
-        com.canonical.dbusmenu.GetLayout int32:0 int32:1 array:string:label 2>/dev/null |
-        awk '/int32/ {id = $2} /string "Open"/ {print id; exit}')
-    expect "its exported menu has \"Open\" (entry ${open_id:-none})" test -n "$open_id"
-    dbus-send --session --type=method_call --dest="${item%%/*}" "$menu" \
-        com.canonical.dbusmenu.Event "int32:${open_id:-0}" string:clicked variant:int32:0 uint32:0
+    expect "the item's menu has \"Open\"" host_open
     expect "\"Open\" from the host brings the window back" find_window 10
     sleep 1
     snap 04-back
     moon_is 04-back "$best"
     expect "with the Moon as it was ($MOON_DIFF pixels differ)" test "$MOON_DIFF" -le 20
 fi
-
 click 740 24 # EXIT
 expect_end EXIT
 expect "closing after the save leaves the file as saved" \
     test "$(sed -n 5p "$work/svpref.ini" | tr -d '\r')" = 1
+# A saved "start minimized": a second after the start the start-up tick does what MINIMIZE
+# does.
+sed -i '11s/^0/1/' "$work/svpref.ini"
+start
+find_window 30
+expect "started minimized, the window comes up first" test -n "${WX:-}"
+sleep 3 # the start-up tick and the phase animation
+snap 05-started-minimized
+if [ "$HOST" = none ]; then
+    expect "without a notification area it stays shown" has_main
+else
+    expect "with a StatusNotifierItem host the start-up tick hides it" until_true 5 no_main_window
+    expect "the item's menu has \"Open\"" host_open
+    expect "\"Open\" brings it back" find_window 10
+fi
+find_window 5 && click 740 24 # EXIT
+expect_end EXIT
+
 # Standard error stays clean: no line from the program or from Qt (such as the X11 tray
 # notice that Qt looks up on other platforms).
 if [ -s "$OUT/program.log" ]; then
