@@ -8,9 +8,10 @@
 # minimized window could be brought back); EXIT ends it with status 0, and standard error
 # stays empty; a saved "start minimized" leaves the window shown too. With a
 # StatusNotifierItem host (E2E_TRAY xfce4-panel): MINIMIZE and a saved "start minimized"
-# hide the window, and the item's "Open", sent as a host sends it, brings it back. Clicks
-# and keys are real input through Weston's seat. Each step's screenshot stays in OUTDIR.
-# Ends with "N passed, N failed"; the exit status is 0 only when nothing failed.
+# hide the window, and the item's "Open", sent as a host sends it, brings it back, as does
+# the host's end. Clicks and keys are real input through Weston's seat. Each step's
+# screenshot stays in OUTDIR. Ends with "N passed, N failed"; the exit status is 0 only when
+# nothing failed.
 set -uo pipefail
 PROGRAM=${1:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
 OUT=${2:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
@@ -234,6 +235,25 @@ else
 fi
 find_window 5 && click 740 24 # EXIT
 expect_end EXIT
+
+# The notification area's host ends while the window is hidden to it: the window comes
+# back by itself.
+if [ "$HOST" != none ] && [ -n "${E2E_TRAY_PID:-}" ]; then
+    sed -i '11s/^1/0/' "$work/svpref.ini"
+    start
+    find_window 30
+    sleep 2 # the start-up tick
+    click 740 53
+    expect "MINIMIZE hides the window again" until_true 5 no_main_window
+    kill "$E2E_TRAY_PID"
+    expect "when the host ends, the window comes back by itself" find_window 10
+    sleep 1
+    snap 06-host-gone
+    moon_is 06-host-gone "$best"
+    expect "with the Moon as it was ($MOON_DIFF pixels differ)" test "$MOON_DIFF" -le 20
+    click 740 24 # EXIT
+    expect_end EXIT
+fi
 
 # Standard error stays clean: no line from the program or from Qt (such as the X11 tray
 # notice that Qt looks up on other platforms).
