@@ -125,12 +125,13 @@ crop 01-window 800x480+0+0 window
 
 # title_whole SHOT X Y W H: the title in the title bar at X Y (W x H on the output) is drawn
 # whole: its text lies between the bar's icon and its buttons without touching either end
-# of that stretch, where Qt's decorations cut a title that does not fit.
+# of that stretch, where Qt's decorations cut a title that does not fit. The text is black
+# on the light bar of the active window, grey on an inactive one's.
 TITLE_TEXT=''
 title_whole() {
     local tw th tx ty span=$(($4 - 36 - 84))
     read -r tw th tx ty < <(convert "$OUT/$1.png" -crop "${span}x$(($5 - 4))+$(($2 + 36))+$(($3 + 2))" \
-        +repage -colorspace Gray -threshold 50% -negate -trim -format '%w %h %X %Y' info: |
+        +repage -colorspace Gray -threshold 87% -negate -trim -format '%w %h %X %Y' info: |
         tr -d '+')
     TITLE_TEXT="${tw}x$th at +$tx+$ty of $span px"
     [ "$tw" -ge 30 ] && [ "$th" -ge 8 ] && [ "$tx" -gt 0 ] && [ $((tx + tw)) -lt "$span" ]
