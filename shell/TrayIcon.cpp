@@ -11,6 +11,7 @@
 #ifdef SELVANE_HAVE_DBUS_TRAY
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #endif
 
@@ -36,9 +37,8 @@ QString CutTip(const QString& Hint) {
 }
 
 // How often a window hidden to the notification area asks whether the area is still
-// there. The platforms give no common notice of its going (X11 trays own a selection,
-// StatusNotifierItem hosts a bus name), and one question a second costs a round trip to
-// the X server or the session bus only while the window is hidden.
+// there. An X11 tray gives no notice of its going that Qt passes on, and one question a
+// second costs a round trip to the X server only while the window is hidden.
 constexpr int NotificationAreaWatchMs = 1000;
 
 // Watches a window's shows and keeps it out of the taskbar while a notification area
@@ -202,7 +202,7 @@ bool TTrayIcon::UpdateIcon() {
 QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
 
 void TTrayIcon::ShowApplication() {
-    NotificationAreaWatch_->stop();
+    StopNotificationAreaWatch();
     QWidget* Window = MainWindow();
     if (!Window) return;
     Window->showNormal();
@@ -218,7 +218,7 @@ bool TTrayIcon::HideApplication() {
     if (!Window) return false;
     if (TrayAvailable()) {
         Window->hide();
-        NotificationAreaWatch_->start();
+        StartNotificationAreaWatch();
         return true;
     }
     // No notification area: a hidden window could never be brought back.
@@ -234,11 +234,45 @@ bool TTrayIcon::HideApplication() {
     return true;
 }
 
+void TTrayIcon::StartNotificationAreaWatch() {
+    WatchingNotificationArea_ = true;
+#ifdef SELVANE_HAVE_DBUS_TRAY
+    // A StatusNotifierItem (the icon with its exported menu) lives as long as the host's
+    // watcher holds its bus name, and the bus tells when the name goes or comes. Asking Qt
+    // every second instead would cost a fifth of a percent of a core while hidden: each of
+    // its answers builds a new D-Bus tray icon.
+    if (Native_ && Native_->contextMenu()) {
+        if (!BusWatch_) {
+            auto* Watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
+                                                  QDBusConnection::sessionBus(),
+                                                  QDBusServiceWatcher::WatchForOwnerChange, this);
+            // Gone: asked at once, and each second from then on, since an X11 tray of the same
+            // host can outlive the name by a moment. Back: the item registers there again.
+            QObject::connect(Watch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+                if (!WatchingNotificationArea_) return;
+                NotificationAreaWatch_->start();
+                NotificationAreaWatchTimer();
+            });
+            QObject::connect(Watch, &QDBusServiceWatcher::serviceRegistered, this,
+                             [this] { NotificationAreaWatch_->stop(); });
+            BusWatch_ = Watch;
+        }
+        return;
+    }
+#endif
+    NotificationAreaWatch_->start();
+}
+
+void TTrayIcon::StopNotificationAreaWatch() {
+    WatchingNotificationArea_ = false;
+    NotificationAreaWatch_->stop();
+}
+
 void TTrayIcon::NotificationAreaWatchTimer() {
     const QWidget* Window = MainWindow();
     // Shown again some other way: nothing to watch for.
-    if (!Window || !Window->isHidden()) {
-        NotificationAreaWatch_->stop();
+    if (!WatchingNotificationArea_ || !Window || !Window->isHidden()) {
+        StopNotificationAreaWatch();
         return;
     }
     if (TrayAvailable()) return;

@@ -95,6 +95,8 @@ private:
     void PopupAtCursor();
     QWidget* MainWindow() const;
     void RaiseMouse(Qt::MouseButton Button, bool Down);
+    void StartNotificationAreaWatch();
+    void StopNotificationAreaWatch();
     void NotificationAreaWatchTimer();
 
     QPointer<QWidget> Owner_;
@@ -108,9 +110,12 @@ private:
     bool StartMinimized_ = false;
     bool FirstRestore_ = true;
     std::unique_ptr<QSystemTrayIcon> Native_;
-    // Runs while the window is hidden to the notification area, to bring it back if the
-    // notification area goes away.
+    // While the window is hidden to the notification area: brings it back if the area goes
+    // away. The timer asks each second; a StatusNotifierItem's is told by the session bus
+    // (BusWatch_, made at the first hide of such an icon).
+    bool WatchingNotificationArea_ = false;
     QTimer* NotificationAreaWatch_;
+    QObject* BusWatch_ = nullptr;
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
