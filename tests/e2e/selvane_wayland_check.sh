@@ -257,11 +257,19 @@ if [ "$HOST" != none ] && [ -n "${E2E_TRAY_PID:-}" ]; then
 fi
 
 # Standard error stays clean: no line from the program or from Qt (such as the X11 tray
-# notice that Qt looks up on other platforms).
-if [ -s "$OUT/program.log" ]; then
+# notice that Qt looks up on other platforms). But for one thing: Qt 6.4's Wayland platform
+# ends its event thread racing with the end of the program, and now and then that thread
+# wakes a condition whose mutex is already gone, which Qt reports in these lines (seen in the
+# sanitizer build under load, about one run in fifteen). They are shown, not counted.
+teardown='^(QMutex: destroying locked mutex|QWaitCondition::wakeAll\(\): mutex (un)?lock failure \(Invalid argument\))$'
+if grep -qE "$teardown" "$OUT/program.log"; then
+    echo "     note: Qt's Wayland event thread at the program's end:"
+    grep -E "$teardown" "$OUT/program.log" | sed 's/^/       /'
+fi
+if grep -qvE "$teardown" "$OUT/program.log"; then
     bad "the program wrote to standard error:"
-    sed 's/^/    /' "$OUT/program.log" | head -20
+    grep -vE "$teardown" "$OUT/program.log" | sed 's/^/    /' | head -20
 else
-    ok "the program wrote nothing to standard error"
+    ok "the program wrote nothing else to standard error"
 fi
 summary "selvane under Wayland ($HOST)"
