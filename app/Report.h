@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day's figures on the command line (selvane --report): for one day, place and time
 // offset, what the window shows once started with them — the illuminated percent, the

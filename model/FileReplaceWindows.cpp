@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file replace on Windows: an exclusive temporary beside the target, committed to disk
 // and moved over the target with MoveFileEx.
 #ifndef NOMINMAX

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a minimized window can still be brought back on this desktop. Without a
 // notification area the program minimizes its window only where it can; elsewhere the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrayIcon.h"
 
 #include <QCursor>
@@ -8,14 +9,8 @@
 #include <QWidget>
 #include <utility>
 
-#ifdef SELVANE_HAVE_DBUS_TRAY
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusServiceWatcher>
-#include <QDBusVariant>
-#endif
-
 #include "MinimizeReach.h"
+#include "StatusNotifierWatch.h"
 #include "X11Taskbar.h"
 
 namespace {
@@ -72,25 +67,7 @@ TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
 
 }  // namespace
 
-bool StatusNotifierHost() {
-#ifdef SELVANE_HAVE_DBUS_TRAY
-    // The question Qt's own choice of tray asks: a registered host means its icons are
-    // StatusNotifierItems. Without a session bus the answer is no at once.
-    QDBusConnection Bus = QDBusConnection::sessionBus();
-    if (!Bus.isConnected()) return false;
-    QDBusMessage Get = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    Get << QStringLiteral("org.kde.StatusNotifierWatcher")
-        << QStringLiteral("IsStatusNotifierHostRegistered");
-    constexpr int TimeoutMs = 500;
-    const QDBusMessage Reply = Bus.call(Get, QDBus::Block, TimeoutMs);
-    if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().isEmpty()) return false;
-    return qvariant_cast<QDBusVariant>(Reply.arguments().first()).variant().toBool();
-#else
-    return false;
-#endif
-}
+bool StatusNotifierHost() { return TStatusNotifierWatch::Instance().HostRegistered(); }
 
 bool TrayAvailable() {
     if (const auto& Hook = TrayAvailableHook()) return Hook();
@@ -114,6 +91,14 @@ TTrayIcon::TTrayIcon(QWidget* Owner)
     NotificationAreaWatch_->setInterval(NotificationAreaWatchMs);
     QObject::connect(NotificationAreaWatch_, &QTimer::timeout, this,
                      [this] { NotificationAreaWatchTimer(); });
+    // The question goes out now, while the window is being built; a host that comes or
+    // goes later gets the menu handed over or taken back.
+    QObject::connect(&TStatusNotifierWatch::Instance(),
+                     &TStatusNotifierWatch::HostRegisteredChanged, this, [this](bool Registered) {
+                         if (Native_)
+                             Native_->setContextMenu(Registered ? PopupMenu_.data() : nullptr);
+                         HostRegisteredChanged(Registered);
+                     });
 }
 
 TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
@@ -236,36 +221,30 @@ bool TTrayIcon::HideApplication() {
 
 void TTrayIcon::StartNotificationAreaWatch() {
     WatchingNotificationArea_ = true;
-#ifdef SELVANE_HAVE_DBUS_TRAY
-    // A StatusNotifierItem (the icon with its exported menu) lives as long as the host's
-    // watcher holds its bus name, and the bus tells when the name goes or comes. Asking Qt
-    // every second instead would cost a fifth of a percent of a core while hidden: each of
-    // its answers builds a new D-Bus tray icon.
-    if (Native_ && Native_->contextMenu()) {
-        if (!BusWatch_) {
-            auto* Watch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                                  QDBusConnection::sessionBus(),
-                                                  QDBusServiceWatcher::WatchForOwnerChange, this);
-            // Gone: asked at once, and each second from then on, since an X11 tray of the same
-            // host can outlive the name by a moment. Back: the item registers there again.
-            QObject::connect(Watch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-                if (!WatchingNotificationArea_) return;
-                NotificationAreaWatch_->start();
-                NotificationAreaWatchTimer();
-            });
-            QObject::connect(Watch, &QDBusServiceWatcher::serviceRegistered, this,
-                             [this] { NotificationAreaWatch_->stop(); });
-            BusWatch_ = Watch;
-        }
-        return;
-    }
-#endif
-    NotificationAreaWatch_->start();
+    // A StatusNotifierItem (the icon with its exported menu) lives as long as a host is
+    // registered, and the host watch tells when one goes or comes (HostRegisteredChanged).
+    // Asking Qt every second instead would cost a fifth of a percent of a core while
+    // hidden: each of its answers builds a new D-Bus tray icon.
+    WatchedByBus_ = Native_ && Native_->contextMenu();
+    if (!WatchedByBus_) NotificationAreaWatch_->start();
 }
 
 void TTrayIcon::StopNotificationAreaWatch() {
     WatchingNotificationArea_ = false;
     NotificationAreaWatch_->stop();
+}
+
+void TTrayIcon::HostRegisteredChanged(bool Registered) {
+    if (!WatchingNotificationArea_ || !WatchedByBus_) return;
+    if (Registered) {
+        // Back: the item registers with it again.
+        NotificationAreaWatch_->stop();
+        return;
+    }
+    // Gone: asked at once, and each second from then on, since an X11 tray of the same
+    // host can outlive its registration by a moment.
+    NotificationAreaWatch_->start();
+    NotificationAreaWatchTimer();
 }
 
 void TTrayIcon::NotificationAreaWatchTimer() {

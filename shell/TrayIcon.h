@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTrayIcon: one icon with a tip in the desktop's notification area, its mouse actions
 // turned into events, a popup menu opened at the pointer, and hiding and restoring the
@@ -97,6 +98,7 @@ private:
     void RaiseMouse(Qt::MouseButton Button, bool Down);
     void StartNotificationAreaWatch();
     void StopNotificationAreaWatch();
+    void HostRegisteredChanged(bool Registered);
     void NotificationAreaWatchTimer();
 
     QPointer<QWidget> Owner_;
@@ -111,15 +113,16 @@ private:
     bool FirstRestore_ = true;
     std::unique_ptr<QSystemTrayIcon> Native_;
     // While the window is hidden to the notification area: brings it back if the area goes
-    // away. The timer asks each second; a StatusNotifierItem's is told by the session bus
-    // (BusWatch_, made at the first hide of such an icon).
+    // away. The timer asks each second; a StatusNotifierItem's host is followed by the
+    // host watch instead (WatchedByBus_).
     bool WatchingNotificationArea_ = false;
+    bool WatchedByBus_ = false;
     QTimer* NotificationAreaWatch_;
-    QObject* BusWatch_ = nullptr;
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
-// draws the icons' menus itself.
+// draws the icons' menus itself: TStatusNotifierWatch's answer, which follows the bus
+// instead of asking it each time.
 bool StatusNotifierHost();
 
 // Whether the desktop has a notification area now. Tests replace the question with

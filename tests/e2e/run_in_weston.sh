@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a client of a private Wayland compositor: Weston (desktop shell, pixman
 # renderer, its debug protocols on for the screenshots and the scene graph) with its X11
 # backend, inside run_under_xvfb.sh. The X server is only Weston's screen and input device:

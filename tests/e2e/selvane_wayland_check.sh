@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # selvane_wayland_check.sh PROGRAM OUTDIR ASSETS — runs inside run_in_weston.sh (inside
 # run_under_xvfb.sh), the program a Wayland client of Weston with Qt's own window
 # decorations. With no notification area (E2E_TRAY none): the window comes up with its
