@@ -39,6 +39,8 @@ void TForm1::CreateTray() {
     Traymoon->SetStartMinimized(true);
     Traymoon->SetIconVisible(true);
     Traymoon->SetIcon(SelvaneAssets::IconSet(QStringLiteral("Traymoon")));
+    // The component has brought the window back; it is no longer hidden to the icon.
+    Traymoon->OnNotificationAreaLost = [this](QObject*) { HiddenToTray_ = false; };
 
     // The 28 holders TrayIcons only keep pictures, read when first asked for (HolderIcon):
     // nothing of theirs ever reaches the notification area.
@@ -55,8 +57,9 @@ void TForm1::UpdateTrayIcon() {
 }
 
 void TForm1::Button2Click() {
-    HiddenToTray_ = true;
-    Traymoon->HideApplication();
+    // Where the window cannot leave the screen without leaving the user's reach, it stays
+    // shown and is not hidden.
+    HiddenToTray_ = Traymoon->HideApplication();
 }
 
 void TForm1::Open1Click() {

@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
+#include "MinimizeReach.h"
 #include "StatusNotifierWatch.h"
 #include "X11Taskbar.h"
 
@@ -23,6 +25,11 @@ QString CutTip(const QString& Hint) {
     if (Hint.at(Length - 1).isHighSurrogate()) --Length;
     return Hint.left(Length);
 }
+
+// How often a window hidden to the notification area asks whether the area is still
+// there. An X11 tray gives no notice of its going that Qt passes on, and one question a
+// second costs a round trip to the X server only while the window is hidden.
+constexpr int NotificationAreaWatchMs = 1000;
 
 // Watches a window's shows and keeps it out of the taskbar while a notification area
 // exists.
@@ -72,13 +79,20 @@ bool IsKeptOutOfTaskbar(const QWidget* Window) {
 }
 
 TTrayIcon::TTrayIcon(QWidget* Owner, std::function<bool()> Available)
-    : QObject(Owner), Owner_(Owner), Available_(std::move(Available)) {
+    : QObject(Owner),
+      Owner_(Owner),
+      Available_(std::move(Available)),
+      NotificationAreaWatch_(new QTimer(this)) {
+    NotificationAreaWatch_->setInterval(NotificationAreaWatchMs);
+    QObject::connect(NotificationAreaWatch_, &QTimer::timeout, this,
+                     [this] { NotificationAreaWatchTimer(); });
     // The question goes out now, while the window is being built; a host that comes or
     // goes later gets the menu handed over or taken back.
     QObject::connect(&TStatusNotifierWatch::Instance(),
                      &TStatusNotifierWatch::HostRegisteredChanged, this, [this](bool Registered) {
                          if (Native_)
                              Native_->setContextMenu(Registered ? PopupMenu_.data() : nullptr);
+                         HostRegisteredChanged(Registered);
                      });
 }
 
@@ -146,9 +160,14 @@ bool TTrayIcon::PrepareIcon() {
 
 bool TTrayIcon::ShowIcon() {
     if (!PrepareIcon()) return false;
-    Native_->show();
     IconVisible_ = true;
-    return Available_();
+    const bool Available = Available_();
+    // On X11, Qt's icon shown without a notification area waits for one and docks when it
+    // comes. Elsewhere (Wayland without a StatusNotifierItem host, offscreen) it can never
+    // appear, and showing it only makes Qt look up that X11 notice and print that the
+    // platform has none.
+    if (Available || QGuiApplication::platformName() == QLatin1String("xcb")) Native_->show();
+    return Available;
 }
 
 bool TTrayIcon::HideIcon() {
@@ -169,6 +188,7 @@ bool TTrayIcon::UpdateIcon() {
 QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
 
 void TTrayIcon::ShowApplication() {
+    StopNotificationAreaWatch();
     QWidget* Window = MainWindow();
     if (!Window) return;
     Window->showNormal();
@@ -179,18 +199,65 @@ void TTrayIcon::ShowApplication() {
     FirstRestore_ = false;
 }
 
-void TTrayIcon::HideApplication() {
+bool TTrayIcon::HideApplication() {
     QWidget* Window = MainWindow();
-    if (!Window) return;
+    if (!Window) return false;
     if (Available_()) {
         Window->hide();
-        return;
+        StartNotificationAreaWatch();
+        return true;
     }
-    // No notification area: a hidden window could never be brought back. It is minimized
-    // and keeps its taskbar entry; a window that was kept out of the taskbar while a
+    // No notification area: a hidden window could never be brought back.
+    if (!MinimizedWindowReachable()) {
+        // Nor might a minimized one: the window stays (or comes back) on the screen.
+        if (Window->isHidden()) Window->show();
+        return false;
+    }
+    // Minimized with its taskbar entry; a window that was kept out of the taskbar while a
     // notification area existed is withdrawn first, which drops that state.
     if (IsKeptOutOfTaskbar(Window)) Window->hide();
     Window->showMinimized();
+    return true;
+}
+
+void TTrayIcon::StartNotificationAreaWatch() {
+    WatchingNotificationArea_ = true;
+    // A StatusNotifierItem (the icon with its exported menu) lives as long as a host is
+    // registered, and the host watch tells when one goes or comes (HostRegisteredChanged).
+    // Asking Qt every second instead would cost a fifth of a percent of a core while
+    // hidden: each of its answers builds a new D-Bus tray icon.
+    WatchedByBus_ = Native_ && Native_->contextMenu();
+    if (!WatchedByBus_) NotificationAreaWatch_->start();
+}
+
+void TTrayIcon::StopNotificationAreaWatch() {
+    WatchingNotificationArea_ = false;
+    NotificationAreaWatch_->stop();
+}
+
+void TTrayIcon::HostRegisteredChanged(bool Registered) {
+    if (!WatchingNotificationArea_ || !WatchedByBus_) return;
+    if (Registered) {
+        // Back: the item registers with it again.
+        NotificationAreaWatch_->stop();
+        return;
+    }
+    // Gone: asked at once, and each second from then on, since an X11 tray of the same
+    // host can outlive its registration by a moment.
+    NotificationAreaWatch_->start();
+    NotificationAreaWatchTimer();
+}
+
+void TTrayIcon::NotificationAreaWatchTimer() {
+    const QWidget* Window = MainWindow();
+    // Shown again some other way: nothing to watch for.
+    if (!WatchingNotificationArea_ || !Window || !Window->isHidden()) {
+        StopNotificationAreaWatch();
+        return;
+    }
+    if (Available_()) return;
+    ShowApplication();
+    if (OnNotificationAreaLost) OnNotificationAreaLost(this);
 }
 
 void TTrayIcon::RaiseMouse(Qt::MouseButton Button, bool Down) {

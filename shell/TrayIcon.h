@@ -18,6 +18,7 @@
 #include <memory>
 
 class QMenu;
+class QTimer;
 class QWidget;
 
 // Whether the desktop has a notification area now: the platform's answer.
@@ -75,9 +76,10 @@ public:
     // Brings the main window back: shown, neither minimized nor maximized, active.
     void ShowApplication();
     // Hides the main window to the notification area. Where no notification area exists
-    // the window is minimized instead and keeps its taskbar entry, so that the program
-    // stays reachable.
-    void HideApplication();
+    // the window is never put beyond reach: it is minimized with its taskbar entry where
+    // the platform keeps minimized windows reachable (MinimizedWindowReachable), and
+    // otherwise stays shown. Returns whether the window left the screen.
+    bool HideApplication();
 
     // A mouse action on the icon as the platform reports it, turned into the events.
     // Platforms report a click as one action, so a press raises its release at once.
@@ -91,6 +93,9 @@ public:
         OnMouseDown, OnMouseUp;
     // Declared for completeness: no platform tray reports pointer movement over an icon.
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
+    // Raised when the notification area went away while the window was hidden to it, after
+    // the window was brought back (ShowApplication): nothing else could have shown it again.
+    std::function<void(QObject* Sender)> OnNotificationAreaLost;
 
     // The platform's icon behind this component; null until the first add.
     QSystemTrayIcon* NativeIcon() const { return Native_.get(); }
@@ -100,6 +105,10 @@ private:
     void PopupAtCursor();
     QWidget* MainWindow() const;
     void RaiseMouse(Qt::MouseButton Button, bool Down);
+    void StartNotificationAreaWatch();
+    void StopNotificationAreaWatch();
+    void HostRegisteredChanged(bool Registered);
+    void NotificationAreaWatchTimer();
 
     QPointer<QWidget> Owner_;
     std::function<bool()> Available_;
@@ -114,6 +123,12 @@ private:
     bool StartMinimized_ = false;
     bool FirstRestore_ = true;
     std::unique_ptr<QSystemTrayIcon> Native_;
+    // While the window is hidden to the notification area: brings it back if the area goes
+    // away. The timer asks each second; a StatusNotifierItem's host is followed by the
+    // host watch instead (WatchedByBus_).
+    bool WatchingNotificationArea_ = false;
+    bool WatchedByBus_ = false;
+    QTimer* NotificationAreaWatch_;
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which

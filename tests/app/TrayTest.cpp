@@ -2,10 +2,12 @@
 // Tray presence: the icon and its table, the menu, hiding and bringing the window back,
 // the start-minimized box and the visual timers that rest while the window is hidden.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include "AssetIcons.h"
 #include "FormTestSupport.h"
+#include "MinimizeReach.h"
 #include "TrayIcon.h"
 
 using namespace FormTest;
@@ -86,6 +88,44 @@ TEST_F(Tray, MinimizeThenOpenBringsTheWindowBackAsItWas) {
     const QString After[] = {Text("newmoon"), Text("fullmoon"), Text("ManFasVarde"),
                              Text("uppgang"), Text("solnedgang")};
     for (int I = 0; I < 5; ++I) EXPECT_EQ(After[I], Labels[I]) << I;
+}
+
+// Wayland without a notification area: MINIMIZE leaves the window shown, and the window
+// counts as shown, so no later phase display or animation end tries to hide it.
+TEST_F(Tray, WhereMinimizingMightLoseTheWindowMinimizeKeepsItShown) {
+    TrayHost = false;
+    SetMinimizedWindowReachableHook([] { return false; });
+    Start(At(2000, 1, 10));
+    QTest::mouseClick(Picture("hideknapp"), Qt::LeftButton);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(Form->isMinimized());
+    EXPECT_FALSE(Form->HiddenToTray());
+    ClickDay(21);
+    for (int Tick = 0; Tick < 40 && Timer("Timer1")->Enabled(); ++Tick) Form->Timer1Timer();
+    EXPECT_TRUE(Form->isVisible()) << "the animation's end leaves it shown";
+    EXPECT_FALSE(Form->isMinimized());
+    SetMinimizedWindowReachableHook({});
+}
+
+// The notification area's host ends while the window is hidden to it: the window comes back
+// by itself, as "Open" would bring it.
+TEST_F(Tray, TheNotificationAreaGoneWhileHiddenBringsTheWindowBack) {
+    Start(At(2000, 1, 10));
+    ClickDay(21);
+    const QString Labels[] = {Text("fullmoon"), Text("ManFasVarde"), Text("uppgang")};
+    QTest::mouseClick(Picture("hideknapp"), Qt::LeftButton);
+    ASSERT_FALSE(Form->isVisible());
+    ASSERT_TRUE(Form->HiddenToTray());
+
+    TrayHost = false;
+    QElapsedTimer Waited;
+    Waited.start();
+    while (!Form->isVisible() && Waited.elapsed() < 5000) QTest::qWait(50);
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(Form->HiddenToTray());
+    EXPECT_EQ(Form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized), Qt::WindowNoState);
+    const QString After[] = {Text("fullmoon"), Text("ManFasVarde"), Text("uppgang")};
+    for (int I = 0; I < 3; ++I) EXPECT_EQ(After[I], Labels[I]) << I;
 }
 
 TEST_F(Tray, OpenWhileShownLeavesTheWindowShownInNormalState) {

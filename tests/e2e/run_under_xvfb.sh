@@ -13,7 +13,8 @@
 #                     [--timeout SEC] [--logs DIR] -- COMMAND [ARGS...]
 #
 # COMMAND gets DISPLAY, XAUTHORITY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR,
-# QT_QPA_PLATFORM=xcb, E2E_TRAY and E2E_RUNNER (this script), whose helper modes it can use:
+# QT_QPA_PLATFORM=xcb, E2E_TRAY, E2E_TRAY_PID (the tray host's process, empty without one,
+# for a check that ends the host) and E2E_RUNNER (this script), whose helper modes it can use:
 #   run_under_xvfb.sh --snap FILE.png        the whole screen as PNG, now
 #   run_under_xvfb.sh --tray-icon INSTANCE   "X Y W H" of the notification-area icon of the
 #                                            program whose WM_CLASS instance is INSTANCE
@@ -149,6 +150,7 @@ chmod 700 "$WORK/run"
 TOKEN=selvane-e2e-$$-$(od -An -N6 -tx1 /dev/urandom | tr -d ' \n')
 PIDS=()
 CMD_PID=
+TRAY_PID=
 
 start_bg() {
     local name=$1; shift
@@ -257,6 +259,7 @@ if [ "$TRAY" = trayer ]; then
     start_bg tray env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" NO_AT_BRIDGE=1 \
         trayer --edge bottom --align right --widthtype request --height 24 \
         --SetDockType true --SetPartialStrut true --transparent false
+    TRAY_PID=$LAST_PID
     wait_for 20 "notification area (trayer)" tray_ready || exit 69
 elif [ "$TRAY" = xfce4-panel ]; then
     # One panel along the bottom holding only the notification area, in the panel's xfconf
@@ -286,13 +289,14 @@ elif [ "$TRAY" = xfce4-panel ]; then
 EOF
     start_bg tray env HOME="$WORK" XDG_CONFIG_HOME="$WORK/config" XDG_CACHE_HOME="$WORK/cache" \
         XDG_DATA_HOME="$WORK/data" NO_AT_BRIDGE=1 xfce4-panel --disable-wm-check
+    TRAY_PID=$LAST_PID
     wait_for 30 "notification area (xfce4-panel)" sni_host_ready || exit 69
 fi
 
 # ------------------------------------------------------------------ command ---
 
 # Qt programs use this X server, whatever platform the caller's tests use.
-export E2E_TRAY=$TRAY E2E_RUNNER=$SELF QT_QPA_PLATFORM=xcb
+export E2E_TRAY=$TRAY E2E_TRAY_PID=$TRAY_PID E2E_RUNNER=$SELF QT_QPA_PLATFORM=xcb
 # In a sanitizer build: libxkbcommon-x11 reads the X server's keymap with strndup from a
 # buffer that is not zero-terminated, which strict string checks report although strndup
 # stops at its length. Everything else stays as the caller set it.

@@ -3,7 +3,8 @@
 # tray_probe_check.sh PROBE OUTDIR — runs inside run_under_xvfb.sh. Starts the tray probe
 # and acts as a user would: looks for its icon in the notification area, rests the pointer
 # on it for the tip, clicks it with the left and the right button and uses the menu.
-# Checks what the probe reports and what is on screen; leaves the screenshots in OUTDIR.
+# Checks what the probe reports and what is on screen; last, ends the notification area's
+# host while the window is hidden. Leaves the screenshots in OUTDIR.
 # Ends with "N passed, N failed"; the exit status is 0 only when nothing failed.
 set -uo pipefail
 PROBE=${1:?usage: tray_probe_check.sh PROBE OUTDIR}
@@ -130,4 +131,23 @@ read -r _ _ _ EX EY EW EH <<<"$(field 'menu_item Exit' "$FROM")"
 xdotool mousemove $((${EX:-0} + ${EW:-0} / 2)) $((${EY:-0} + ${EH:-0} / 2)) click 1
 DESC="\"Exit\" is chosen"; check wait_line 'action=exit' 10 "$FROM"
 expect_probe_end Exit
+
+# 8. The notification area's host ends while the window is hidden to it: the window comes
+# back by itself, its only way back gone.
+finish
+start_probe
+WIN=
+for _ in $(seq 100); do WIN=$(probe_window) && break; sleep 0.1; done
+for _ in $(seq 150); do "$RUNNER" --tray-icon "$(basename "$PROBE")" >/dev/null && break; sleep 0.1; done
+FROM=$(lines)
+echo hide >&3
+DESC="hidden again"; check wait_line 'hidden visible=0' 10 "$FROM"
+kill "${E2E_TRAY_PID:?}"
+DESC="when the host ends, the window comes back by itself"
+check until_true 5 viewable "${WIN:-0}"
+DESC="and keeps its taskbar entry, now its way back"
+check bash -c "! xprop -id ${WIN:-0} _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR"
+snap host-gone
+echo exit >&3
+expect_probe_end exit
 summary "tray probe"

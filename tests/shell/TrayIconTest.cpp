@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QPixmap>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "MinimizeReach.h"
 #include "TrayIcon.h"
 
 namespace {
@@ -31,6 +34,33 @@ public:
 
 private:
     std::shared_ptr<bool> Present_;
+};
+
+// Answers whether a minimized window stays reachable (as on X11) or not (as on Wayland) for
+// one test, and restores the platform's answer.
+class TMinimizeReach {
+public:
+    explicit TMinimizeReach(bool Reachable) {
+        SetMinimizedWindowReachableHook([Reachable] { return Reachable; });
+    }
+    ~TMinimizeReach() { SetMinimizedWindowReachableHook({}); }
+};
+
+// Records the messages Qt prints while installed.
+class TQtMessages {
+public:
+    TQtMessages() : Previous_(qInstallMessageHandler(&TQtMessages::Record)) { Lines().clear(); }
+    ~TQtMessages() { qInstallMessageHandler(Previous_); }
+    static QStringList& Lines() {
+        static QStringList Recorded;
+        return Recorded;
+    }
+
+private:
+    static void Record(QtMsgType, const QMessageLogContext&, const QString& Text) {
+        Lines().append(Text);
+    }
+    QtMessageHandler Previous_;
 };
 
 // A component set up as the window's main tray icon is, then loaded.
@@ -82,7 +112,8 @@ TEST(TrayIcon, TipRule) {
 }
 
 TEST(TrayIcon, HintAndShowHintAreSentAtOnce) {
-    auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true);
+    TTrayPresence Presence(true);
+    auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, true, Presence.Query());
     QSystemTrayIcon* Native = Tray->NativeIcon();
     ASSERT_NE(Native, nullptr);
     Tray->SetHint(QStringLiteral("Selvane 3.3"));
@@ -101,7 +132,8 @@ TEST(TrayIcon, HintAndShowHintAreSentAtOnce) {
 }
 
 TEST(TrayIcon, NothingReachesTheNotificationAreaBeforeLoaded) {
-    TTrayIcon Tray(nullptr);
+    TTrayPresence Presence(true);
+    TTrayIcon Tray(nullptr, Presence.Query());
     EXPECT_TRUE(Tray.IconVisible()) << "visible by construction";
     Tray.SetIcon(SolidIcon(Qt::yellow));
     Tray.SetHint(QStringLiteral("Selvane"));
@@ -198,8 +230,9 @@ TEST(TrayIcon, IconGoesOutWithTheNextAddOrModify) {
 }
 
 TEST(TrayIcon, InstancesAreIndependent) {
-    auto A = LoadedIcon(nullptr, QStringLiteral("A"), true);
-    auto B = LoadedIcon(nullptr, QStringLiteral("B"), true);
+    TTrayPresence Presence(true);
+    auto A = LoadedIcon(nullptr, QStringLiteral("A"), true, true, Presence.Query());
+    auto B = LoadedIcon(nullptr, QStringLiteral("B"), true, true, Presence.Query());
     ASSERT_NE(A->NativeIcon(), B->NativeIcon());
     B->SetIconVisible(false);
     EXPECT_TRUE(A->NativeIcon()->isVisible());
@@ -386,4 +419,129 @@ TEST(TrayIcon, WithoutStartMinimizedTheWindowKeepsItsTaskbarEntry) {
     EXPECT_FALSE(W.Window.isVisible());
     W.Tray->ShowApplication();
     EXPECT_TRUE(W.Window.isVisible());
+}
+
+TEST(MinimizeReach, PlatformRule) {
+    struct TPlatformCase {
+        const char* Name;
+        bool Reachable;
+    };
+    constexpr TPlatformCase Cases[] = {
+        {"xcb", true},      {"windows", true},      {"cocoa", true},         {"offscreen", true},
+        {"wayland", false}, {"wayland-egl", false}, {"wayland-brcm", false}, {"Wayland", false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        EXPECT_EQ(PlatformKeepsMinimizedWindowsReachable(QString::fromLatin1(C.Name)), C.Reachable);
+    }
+}
+
+// Wayland without a notification area: neither hidden nor minimized, the window stays on
+// the screen, and a window that was not shown comes on it.
+TEST(TrayIcon, WhereAMinimizedWindowMayBeLostHideKeepsItShown) {
+    TTrayPresence Presence(false);
+    TMinimizeReach Reach(false);
+    {
+        SCOPED_TRACE("a shown window");
+        TShownWindow W(true, Presence.Query());
+        EXPECT_FALSE(W.Tray->HideApplication()) << "the window did not leave the screen";
+        EXPECT_TRUE(W.Window.isVisible());
+        EXPECT_FALSE(W.Window.isMinimized());
+        W.Tray->ShowApplication();
+        EXPECT_TRUE(W.Window.isVisible());
+    }
+    {
+        SCOPED_TRACE("a window not shown yet");
+        QWidget Window;
+        TTrayIcon Tray(&Window, Presence.Query());
+        Tray.Loaded();
+        EXPECT_FALSE(Tray.HideApplication());
+        EXPECT_TRUE(Window.isVisible());
+        EXPECT_FALSE(Window.isMinimized());
+    }
+}
+
+TEST(TrayIcon, HideReportsWhetherTheWindowLeftTheScreen) {
+    struct THideCase {
+        const char* Name;
+        bool Tray, MinimizeReachable, LeftTheScreen, Visible, Minimized;
+    };
+    constexpr THideCase Cases[] = {
+        {"a notification area: hidden", true, true, true, false, false},
+        {"one under Wayland: hidden", true, false, true, false, false},
+        {"none, X11: minimized", false, true, true, true, true},
+        {"none, Wayland: shown", false, false, false, true, false},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TTrayPresence Presence(C.Tray);
+        TMinimizeReach Reach(C.MinimizeReachable);
+        TShownWindow W(true, Presence.Query());
+        EXPECT_EQ(W.Tray->HideApplication(), C.LeftTheScreen);
+        EXPECT_EQ(W.Window.isVisible(), C.Visible);
+        EXPECT_EQ(W.Window.isMinimized(), C.Minimized);
+    }
+}
+
+// The notification area goes away while the window is hidden to it (its host ended): the
+// window comes back by itself, once, and is then not watched any more.
+TEST(TrayIcon, NotificationAreaGoneWhileHiddenBringsTheWindowBack) {
+    TTrayPresence Presence(true);
+    TShownWindow W(true, Presence.Query());
+    int Lost = 0;
+    W.Tray->OnNotificationAreaLost = [&](QObject* Sender) {
+        EXPECT_EQ(Sender, W.Tray.get());
+        EXPECT_TRUE(W.Window.isVisible()) << "raised once the window is back";
+        ++Lost;
+    };
+    ASSERT_TRUE(W.Tray->HideApplication());
+    QTest::qWait(1500);  // at least one question while the area is there
+    EXPECT_FALSE(W.Window.isVisible()) << "hidden while the notification area is there";
+    EXPECT_EQ(Lost, 0);
+
+    Presence.Set(false);
+    QElapsedTimer Waited;
+    Waited.start();
+    while (!W.Window.isVisible() && Waited.elapsed() < 5000) QTest::qWait(50);
+    EXPECT_TRUE(W.Window.isVisible());
+    EXPECT_FALSE(W.Window.isMinimized());
+    EXPECT_EQ(Lost, 1);
+
+    Presence.Set(true);  // the host comes back: the shown window stays as it is
+    QTest::qWait(1200);
+    EXPECT_TRUE(W.Window.isVisible());
+    EXPECT_EQ(Lost, 1);
+}
+
+TEST(TrayIcon, ShownSomeOtherWayTheWindowIsNotBroughtBackAgain) {
+    TTrayPresence Presence(true);
+    TShownWindow W(true, Presence.Query());
+    int Lost = 0;
+    W.Tray->OnNotificationAreaLost = [&](QObject*) { ++Lost; };
+    ASSERT_TRUE(W.Tray->HideApplication());
+    W.Window.show();  // not through the component
+    Presence.Set(false);
+    QTest::qWait(1500);
+    EXPECT_EQ(Lost, 0);
+    EXPECT_TRUE(W.Window.isVisible());
+}
+
+// Outside X11, Qt's icon shown without a notification area can never appear and makes Qt
+// print that the platform lacks X11's tray notice: the component does not show it then.
+TEST(TrayIcon, WithoutANotificationAreaOutsideX11ThePlatformIconStaysUnshown) {
+    ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TTrayPresence Presence(false);
+    TQtMessages Messages;
+    auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, true, Presence.Query());
+    ASSERT_NE(Tray->NativeIcon(), nullptr) << "it keeps its picture and tip";
+    EXPECT_FALSE(Tray->NativeIcon()->isVisible());
+    EXPECT_TRUE(Tray->IconVisible()) << "the value is stored whatever the outcome";
+    Tray->SetIconVisible(false);
+    Tray->SetIconVisible(true);
+    EXPECT_FALSE(Tray->NativeIcon()->isVisible());
+    EXPECT_TRUE(TQtMessages::Lines().isEmpty()) << TQtMessages::Lines().join(u'\n').toStdString();
+
+    Presence.Set(true);
+    EXPECT_TRUE(Tray->ShowIcon());
+    EXPECT_TRUE(Tray->NativeIcon()->isVisible()) << "shown once a notification area is there";
 }
