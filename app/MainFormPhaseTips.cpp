@@ -103,7 +103,7 @@ void TForm1::UpdatePhaseTips() {
         }
     }
 
-    const QLocale Locale = QLocale::system();
+    const QLocale Locale;  // the system's unless the application sets another
     const QString DateFormat = Locale.dateFormat(QLocale::LongFormat);
     const QString TimeFormat = HourMinuteFormat(Locale.timeFormat(QLocale::ShortFormat));
     std::array<QStringList, 4> KindLines;

@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "DayAstro.h"
+#include "LocalClock.h"
 #include "MyMath.h"
 #include "Place.h"
 #include "TimeText.h"
@@ -361,7 +362,7 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         if (Options.Offset) Offset = *Options.Offset;
 
         // The calendar holds the selected date with the time of day it was picked at.
-        TDateTime Instant = DateUtils::Now();
+        TDateTime Instant = LocalClock::Now();
         if (Options.Date)
             Instant = DateUtils::EncodeDate(Options.Date->year(), Options.Date->month(),
                                             Options.Date->day()) +

@@ -23,6 +23,7 @@
 #include "BenchSupport.h"
 #include "DateUtils.h"
 #include "Dialogs.h"
+#include "LocalClock.h"
 #include "MainForm.h"
 #include "OneDaysData.h"
 #include "TrayIcon.h"
@@ -53,7 +54,7 @@ public:
         File.close();
         SetShowMessageHook([](const QString&) {});
         SetTrayAvailableHook([] { return true; });
-        DateUtils::SetClock([] { return Today; });
+        LocalClock::SetClock([] { return Today; });
         Form_ = std::make_unique<TForm1>();
         Form_->show();
         QCoreApplication::processEvents();
@@ -63,7 +64,7 @@ public:
         Form_.reset();
         SetTrayAvailableHook({});
         SetShowMessageHook({});
-        DateUtils::SetClock({});
+        LocalClock::SetClock({});
         QDir::setCurrent(OldDir_);
     }
     TStartedWindow(const TStartedWindow&) = delete;

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include "LocalClock.h"
 #include "VXCal.h"
 
 QString TVXCalendar::CellText(int ACol, int ARow) const {
@@ -63,7 +64,7 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
 
         const int k = DayAt(ACol, ARow);
         const TDateTime CellDate = k > 0 ? DateUtils::EncodeDate(Year(), Month(), k) : 0;
-        const bool IsToday = CellDate == DateUtils::Today();
+        const bool IsToday = CellDate == LocalClock::Today();
 
         UseRole(&TCalendarColors::Standard);
         bool Plain = true;

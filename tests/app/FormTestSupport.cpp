@@ -54,7 +54,7 @@ void TFormTest::TearDown() {
     SetTrayAvailableHook({});
     SetLaunchFileHook({});
     SetShowMessageHook({});
-    DateUtils::SetClock({});
+    LocalClock::SetClock({});
     QDir::setCurrent(OldDir);
     QCoreApplication::instance()->removeEventFilter(&Held);
 }
@@ -86,7 +86,7 @@ std::vector<std::string> TFormTest::LinesWith(
 }
 
 void TFormTest::Build(TDateTime Now) {
-    DateUtils::SetClock([Now] { return Now; });
+    LocalClock::SetClock([Now] { return Now; });
     Form = std::make_unique<TForm1>();
 }
 

@@ -64,7 +64,6 @@ std::string Hex(long double x) {
 }
 
 std::vector<long double> Outputs() {
-    AstroTest::TZoneGuard Zone("UTC0");
     std::vector<long double> Out;
     TBodyPosition M;
     MoonPosition(M, EncodeDate(1992, 4, 12));
@@ -89,7 +88,7 @@ std::vector<long double> Outputs() {
     Out.push_back(CalcMoonTransit(D, 59.33L, -18.07L));
     Out.push_back(CalcSunRise(EncodeDate(2004, 6, 21), 69, -18));
     Out.push_back(CalcMoonRise(EncodeDate(1850, 6, 21) + 0.75, 59.33L, -18.07L));
-    for (std::uint8_t Event = 0; Event < 4; ++Event) Out.push_back(SeasonStart(2004, Event));
+    for (std::uint8_t Event = 0; Event < 4; ++Event) Out.push_back(SeasonStart(2004, Event, 0));
     return Out;
 }
 

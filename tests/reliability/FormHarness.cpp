@@ -12,6 +12,7 @@
 
 #include "Dialogs.h"
 #include "FmxUtils.h"
+#include "LocalClock.h"
 #include "TrayIcon.h"
 
 namespace Reliability {
@@ -71,7 +72,7 @@ TFormHarness::~TFormHarness() {
     SetTrayAvailableHook({});
     SetLaunchFileHook({});
     SetShowMessageHook({});
-    DateUtils::SetClock({});
+    LocalClock::SetClock({});
     qInstallMessageHandler(nullptr);
     CurrentWarnings = nullptr;
     QCoreApplication::instance()->removeEventFilter(&Held);
@@ -79,7 +80,7 @@ TFormHarness::~TFormHarness() {
 }
 
 TForm1& TFormHarness::Start(TDateTime Now, bool Show) {
-    DateUtils::SetClock([Now] { return Now; });
+    LocalClock::SetClock([Now] { return Now; });
     Form_ = std::make_unique<TForm1>();
     if (Show) {
         Form_->show();
