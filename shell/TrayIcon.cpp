@@ -13,7 +13,7 @@
 #include <QDBusVariant>
 #endif
 
-#include "X11Taskbar.h"
+#include "Taskbar.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ protected:
         // window manager restoring it) comes after and must leave the state alone.
         if (Watched == Window_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
             KeptOut_ = TrayAvailable();
-            if (KeptOut_) WriteSkipTaskbar(Window_);
+            WriteSkipTaskbar(Window_, KeptOut_);
         }
         return false;
     }
