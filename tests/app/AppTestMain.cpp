@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "../TestFonts.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Also when run by hand or listed by the test discovery: never a real display.
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("LANG", "C.UTF-8");
     QApplication App(argc, argv);
+    TestFonts::RegisterFromEnvironment();
     QLocale::setDefault(QLocale::c());
     // The application as main() sets it up before it builds the window.
     QApplication::setApplicationName(QStringLiteral("Selvane"));
