@@ -20,12 +20,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "LunarPhase.h"
+#include "MonthInstants.h"
 #include "Settings.h"
-#include "TimeFunc.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -189,8 +187,13 @@ private:
     // step 3) and puts the pieces back against it.
     void PlaceMarker();
     void PutPiecesBack();
-    // The six time labels from the calendar, with the "-" rules.
+    // The six time labels from the calendar.
     void ShowRiseTransitSet();
+    // The year and month lists run their handlers on every click and keyboard change.
+    void ConnectDateLists();
+    // Selects the calendar's year and month in the lists when the calendar moved there.
+    void SelectCalendarMonthInLists();
+    bool ListsWritingDate_ = false;  // the year or month list is writing the calendar's date
 
     // ---- form state ----
     std::array<TImage*, 32> PhaseImages_{};  // slots 1..31
@@ -309,11 +312,6 @@ public:
     static QString HourMinuteFormat(const QString& TimeFormat);
 
 private:
-    // The UT instants of the month before, the month and the month after the tips' month,
-    // kept while the month stays (an offset change moves them across a month's edge).
-    std::vector<TPhaseInstant> TipInstants_;
-    int TipYear_ = 0, TipMonth_ = 0;
-    // The instants of a UT month, for the few months around the shown one.
-    const std::vector<TPhaseInstant>& MonthInstants(int Year, int Month);
-    std::map<int, std::vector<TPhaseInstant>> MonthInstants_;
+    // The UT months' instants around the shown one.
+    DayModel::TInstantCache PhaseTipInstants_;
 };

@@ -175,8 +175,7 @@ void TForm1::CreateDateGroup() {
     Checkfiske = MakeCheckBox(this, "Checkfiske", QRect(518, 214, 153, 19),
                               QStringLiteral("Show Good Fish Days"));
 
-    QObject::connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    QObject::connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    ConnectDateLists();
     QObject::connect(Checkfiske, &QCheckBox::toggled, this,
                      [this] { Guarded(&TForm1::CheckfiskeClick); });
 }
