@@ -253,6 +253,6 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::CheckfiskeClick() {
-    Settings_.SetLine(5, Checkfiske->isChecked() ? "1" : "0");
+    Settings_.SetLine(slFishDays, Checkfiske->isChecked() ? "1" : "0");
     if (StartupDone_) CalendarChange();
 }

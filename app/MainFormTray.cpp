@@ -72,7 +72,9 @@ void TForm1::Close1Click() { close(); }
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::CheckStartClick() { Settings_.SetLine(10, CheckStart->isChecked() ? "1" : "0"); }
+void TForm1::CheckStartClick() {
+    Settings_.SetLine(slStartMinimized, CheckStart->isChecked() ? "1" : "0");
+}
 
 void TForm1::TimerstartaomTimer() {
     RestartPending_ = true;

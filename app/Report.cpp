@@ -10,7 +10,8 @@
 
 #include "FigureText.h"
 #include "LocalClock.h"
-#include "Place.h"
+#include "SettingsPlace.h"
+#include "StartSettings.h"
 #include "TimeText.h"
 
 namespace Report {
@@ -113,32 +114,14 @@ QString PlaceText(const TPlace& Where) {
 }  // namespace
 
 TPlace PlaceOfSettings(const TSettings& Settings) {
-    // An index that names no entry takes the nearest one, as the window's lists do.
-    const int LatIndex = std::clamp(Settings.IntLine(0), 0, Place::LatitudeEntries - 1);
-    const int LongIndex = std::clamp(Settings.IntLine(1), 0, Place::LongitudeEntries - 1);
-    const int LatHundredths = std::clamp(Settings.IntLine(7), 0, Place::HundredthEntries - 1);
-    const int LongHundredths = std::clamp(Settings.IntLine(8), 0, Place::HundredthEntries - 1);
-    return {Place::LatitudeOf(LatIndex, LatHundredths),
-            Place::LongitudeOf(LongIndex, LongHundredths)};
+    const SettingsPlace::TListEntries Entries = SettingsPlace::EntriesOf(Settings);
+    return {SettingsPlace::LatitudeOf(Entries), SettingsPlace::LongitudeOf(Entries)};
 }
 
-double OffsetOfSettings(const TSettings& Settings) {
-    // Provisional; then each box that start-up checks runs the recomputation, which reads
-    // the zone from the list (the nearest entry for an index that names none).
-    double Offset = Settings.IntLine(2) + Settings.IntLine(4);
-    if (Settings.Line(4) == "1" || Settings.Line(6) == "0.5")
-        Offset = Place::ZoneOffset(std::clamp(Settings.IntLine(3), 0, Place::ZoneEntries - 1),
-                                   Settings.IntLine(4), Settings.Line(6) != "0");
-    return Offset;
-}
+double OffsetOfSettings(const TSettings& Settings) { return SettingsPlace::StartOffset(Settings); }
 
-bool LoadSettings(TSettings& Settings, const QString& Folder) {
-    const QString Path = Folder.isEmpty() ? QString::fromLatin1(TSettings::FileName)
-                                          : Folder + QLatin1Char('/') + TSettings::FileName;
-    if (!Settings.LoadFrom(QFile::encodeName(Path).toStdString())) return false;
-    // Lines missing at the end take their design defaults, as the window fills them.
-    Settings.FillMissingLines();
-    return true;
+TLoadResult LoadSettings(TSettings& Settings, const QString& Folder) {
+    return StartSettings::Load(Settings, StartSettings::FilePath(Folder));
 }
 
 namespace {
@@ -235,12 +218,13 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         double Offset = 0;
         if (!HasPlace || !Options.Offset) {
             TSettings Settings;
-            if (!LoadSettings(Settings, SettingsFolder)) {
-                const QString Path = SettingsFolder.isEmpty()
-                                         ? QString::fromLatin1(TSettings::FileName)
-                                         : SettingsFolder + QLatin1Char('/') + TSettings::FileName;
+            const TLoadResult Loaded = LoadSettings(Settings, SettingsFolder);
+            const QString Path = StartSettings::FilePath(SettingsFolder);
+            if (Loaded == lrNoFile)
+                Err << "selvane: no " << Path
+                    << "; the place and offset of the system's time zone are used\n";
+            else if (Loaded == lrUnreadable)
                 Err << "selvane: cannot read " << Path << "; the design defaults are used\n";
-            }
             Place = PlaceOfSettings(Settings);
             Offset = OffsetOfSettings(Settings);
         }

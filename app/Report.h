@@ -19,18 +19,17 @@ namespace Report {
 // The place as the calendar holds it: latitude north positive, longitude west positive.
 using TPlace = DayModel::TPlace;
 
-// The place the window derives from settings lines 0, 1, 7 and 8: an index that names no
-// entry of its list takes the nearest entry.
+// The place the window derives from the coordinate lines (SettingsPlace.h): an index that
+// names no entry of its list takes the nearest entry.
 TPlace PlaceOfSettings(const TSettings& Settings);
 
-// The TimeOffset the window's start-up leaves: line 2 plus line 4, recomputed from the zone
-// list, the summer line and the half-hour line when line 4 is "1" or line 6 is "0.5".
+// The TimeOffset the window's start-up leaves (SettingsPlace::StartOffset).
 double OffsetOfSettings(const TSettings& Settings);
 
-// Loads svpref.ini from Folder (the current directory when empty) as the window does,
-// missing lines filled with their design defaults; false (the lines left as the design
-// defaults) when it cannot be read.
-bool LoadSettings(TSettings& Settings, const QString& Folder);
+// Loads svpref.ini from Folder (the current directory when empty) as the window does
+// (StartSettings.h): missing lines filled, or on a first start the system zone's place
+// and offset; the design defaults when it cannot be read.
+TLoadResult LoadSettings(TSettings& Settings, const QString& Folder);
 
 QString PlainText(const DayModel::TDayFigures& Day);
 QString Json(const DayModel::TDayFigures& Day);

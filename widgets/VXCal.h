@@ -236,6 +236,14 @@ private:
     int DayAt(int ACol, int ARow) const;
     bool IsWeekendColumn(int ACol) const;
 
+    // The steps of PaintCell (VXCalPaint.cpp).
+    struct TCellPaint;
+    void UseRole(TColor TCalendarColors::*Role);
+    void PaintButtonFace(TCellPaint& Cell, int ARow);
+    void PaintSelection(TCellPaint& Cell);
+    void ApplyDayRoles(TCellPaint& Cell);
+    void DrawCellText(const TCellPaint& Cell);
+
     TCalendarColors FBackgroundColors;
     TGermanState FGermanState = gsNordrhein_Westfalen;
     TCalendarOptions FCalendarOptions;

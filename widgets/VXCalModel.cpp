@@ -7,6 +7,7 @@
 #include "LocalClock.h"
 #include "Seasons.h"
 #include "VXCal.h"
+#include "VXCalAccessible.h"
 #include "VXUtils.h"
 
 namespace {
@@ -57,6 +58,7 @@ QColor ColorToQColor(TColor Color, const QPalette& Palette) {
 }
 
 TVXCalendar::TVXCalendar(QWidget* Parent) : TDrawGrid(Parent) {
+    VXCalAccessible::Install();
     SetColCount(7);
     SetGridLineWidth(1);
 
@@ -305,6 +307,7 @@ void TVXCalendar::BeforeChange() {
 }
 
 void TVXCalendar::Change() {
+    VXCalAccessible::SelectedDateChanged(this);
     if (OnChange) OnChange(this);
 }
 

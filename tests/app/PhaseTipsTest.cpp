@@ -32,7 +32,7 @@ protected:
     // line 2 "1" starts the window at one hour east of UTC).
     void SetUp() override {
         TFormTest::SetUp();
-        WriteSettings(LinesWith({{2, "0"}}));
+        WriteSettings(LinesWith({{slOffsetHours, "0"}}));
     }
     QString Tip(const char* Name) const { return Label(Name)->toolTip(); }
     // To a month through the two lists, as the user picks it.

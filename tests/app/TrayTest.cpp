@@ -115,9 +115,9 @@ TEST_F(Tray, StartMinimizedBoxWritesLine10) {
     Start();
     ClickBox("CheckStart");
     EXPECT_TRUE(Box("CheckStart")->isChecked());
-    EXPECT_EQ(Form->Settings().Line(10), "1");
+    EXPECT_EQ(Form->Settings().Line(slStartMinimized), "1");
     ClickBox("CheckStart");
-    EXPECT_EQ(Form->Settings().Line(10), "0");
+    EXPECT_EQ(Form->Settings().Line(slStartMinimized), "0");
     EXPECT_FALSE(Form->MinimizePending()) << "the choice takes effect at the next start";
 }
 

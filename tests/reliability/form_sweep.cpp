@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
     for (const TPlace& Place : Places) {
         Reliability::TFormHarness H;
         TForm1& Form = H.Start(DateUtils::EncodeDate(2000, 1, 1) + 0.5, false);
-        H.Messages.clear();  // the first start's box about the missing settings file
         // As a user picks them: each selection runs its list's handler.
         H.List("ListLat1")->setCurrentRow(Place.LatRow);
         H.List("ListLat2")->setCurrentRow(Place.LatHundredths);
