@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1: the program's one window. It owns every control, the six timers, the tray icon
 // with its 28 phase icons, the settings lines and the form state shared by its handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five picture buttons at the upper right and the help panel.
 //
 // A picture button is three pictures over the background's darker drawing of the same

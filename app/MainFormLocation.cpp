@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observer's place: the world map with its cross-hair, read-out and blinking marker,
 // the lists of whole degrees, hundredths and minutes, and the two read-outs of the place.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view: the phase display with its animation, the calendar's change handler, the
 // year and month lists and the fish-day box.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its static controls, the create handler FormCreate, the start-up duties of
 // the first tick of Timer4, and saving the settings.
 
@@ -67,7 +68,7 @@ TUrlLabel* MakeLink(QWidget* Parent, const char* Name, int X, int Y, const QStri
 QString AboutLine(const QString& HomePage, const QString& Mail) {
     constexpr int Left = 314, MailLink = 494;
     if (HomePage.isEmpty() && Mail.isEmpty())
-        return QStringLiteral("Astronomy after J. Meeus, Astronomical Algorithms (1991)");
+        return QStringLiteral("GPL-3.0-or-later \u00b7 astronomy after J. Meeus (1991)");
     QString Line = HomePage.isEmpty() ? QString() : QStringLiteral("Web:");
     if (Mail.isEmpty()) return Line;
     const QFontMetrics Metrics(UiFont());

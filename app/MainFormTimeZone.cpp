@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-zone list with its summer-time and half-hour boxes, and the offset of local
 // time from UTC that they give.
 

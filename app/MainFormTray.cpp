@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification-area presence: the tray icon with its phase pictures and menu, hiding the
 // window to it and bringing it back, ending the program and the four-hour restart.
 

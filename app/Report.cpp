@@ -1,9 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
 #include <QDate>
-#include <QFile>
 #include <QStringList>
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -214,7 +213,7 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         QTextStream& Err) {
     try {
         const bool HasPlace = Options.Latitude && Options.Longitude;
-        TPlace Place;
+        TPlace Where;
         double Offset = 0;
         if (!HasPlace || !Options.Offset) {
             TSettings Settings;
@@ -225,13 +224,13 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
                     << "; the place and offset of the system's time zone are used\n";
             else if (Loaded == lrUnreadable)
                 Err << "selvane: cannot read " << Path << "; the design defaults are used\n";
-            Place = PlaceOfSettings(Settings);
+            Where = PlaceOfSettings(Settings);
             Offset = OffsetOfSettings(Settings);
         }
         if (HasPlace) {
             // West positive in the calendar, as the library counts longitude.
-            Place.Latitude = static_cast<float>(*Options.Latitude);
-            Place.Longitude = static_cast<float>(-*Options.Longitude);
+            Where.Latitude = static_cast<float>(*Options.Latitude);
+            Where.Longitude = static_cast<float>(-*Options.Longitude);
         }
         if (Options.Offset) Offset = *Options.Offset;
 
@@ -244,7 +243,7 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
                       0.5;
         DayModel::TDayCaches Caches;
         const DayModel::TDayFigures Day =
-            DayModel::Figures(Instant, Place, DayModel::TUtcOffset{Offset}, {}, Caches);
+            DayModel::Figures(Instant, Where, DayModel::TUtcOffset{Offset}, {}, Caches);
         Out << (Options.Json ? Json(Day) : PlainText(Day));
         Out.flush();
         return 0;

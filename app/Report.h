@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day's figures on the command line (selvane --report): for one day, place and time
 // offset, what the window shows once started with them — the illuminated percent, the
 // distance, the six rise, transit and set times or "-", the month's four phase days — and
 // the true phase instants of its tooltips, as aligned text or JSON. The figures are the day
 // model's (DayFigures.h), which the window renders too, so they are the window's to the
-// digit. No widgets; reads at most the settings file and writes none.
+// digit. No widgets; reads at most the settings file (and, without one, the system's time
+// zone tables for the first-start place) and writes none.
 
 #include <QString>
 #include <QTextStream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file where the window and the report find it, and its load at start-up,
 // the same for both: the file read whole, or on a first start (no file) the place and zone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local time by a zone bias, Julian Day and sidereal time.
 
 #include "TimeFunc.h"

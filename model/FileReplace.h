@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Replacing a small file whole, so that a crash or a kill at any moment leaves either the
 // old contents or the new ones, never a mix: the platform part of the settings save. Each

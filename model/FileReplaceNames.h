@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the file replace's temporaries, the same on every platform:
 // "<target name>.<process id>.<attempt>.tmp", beside the target. Narrow names on POSIX

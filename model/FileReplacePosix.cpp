@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file replace on POSIX systems: an exclusive temporary beside the target, fsync, a
 // rename over the target, then the folder synced.
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file replace on Windows, the same save as on POSIX systems: wide-character paths (the
 // path is UTF-8 inside), an exclusive temporary beside the target, flushed to disk, moved
 // over the target with MoveFileExW (write-through), the target's attributes kept; the

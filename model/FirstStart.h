@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings lines of a first start, when there is no settings file: the place of the
 // system's time zone and its present offset, as the nearest entries the coordinate lists,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer's clock and time zone, read in this one place: the astronomy library takes
 // "now" and the zone bias as arguments. The clock is replaceable, so that tests fix "today"

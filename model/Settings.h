@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twelve settings lines of the window and their file "svpref.ini", loaded from and
 // saved to a path the caller gives. The lines behave like the text of a multi-line edit: a

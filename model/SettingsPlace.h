@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The place and the time offset that the settings lines give, as the window's start-up and
 // its coordinate and zone handlers take them from the lines: the one rule that the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's local time and zone bias: the program's one read of the machine's clock.
 
 #include <chrono>

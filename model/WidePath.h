@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows only: the program's paths are UTF-8 inside; the wide-character (UTF-16) form is
 // what the Windows file functions take, so that any name (a folder called "Ω") opens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The place of a time zone as tzdata's tables give it: zone.tab (a row per country and
 // zone) and zone1970.tab (a row per zone), rows of tab-separated columns — country codes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window state that keeps a window out of the taskbar (and, on X11, the pager). One
 // implementation per platform: X11Taskbar.cpp (the only user of xcb) and WinTaskbar.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: a window with the tool-window style has no taskbar button.
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts the widget and window tests draw with, where the platform's font database does
 // not find them by itself: the offscreen platform of Qt for Windows reads only the fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests build the real TForm1 on the offscreen platform. The locale is pinned:
 // the C locale, whose long time format without its zone is "HH:mm:ss". Qt reads the
 // system's locale once, from LC_ALL on Linux and from the user's settings on Windows, so the

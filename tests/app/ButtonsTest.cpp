@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture buttons and the help panel: the normal, hover and pressed looks, the actions of a
 // left click, the two marks that stand for CHANGE START OF WEEK, and the help panel.
 #include <QFont>

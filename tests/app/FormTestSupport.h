@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the window tests: a fixture that builds the real TForm1 in a temporary
 // current directory with a fixed clock and a given system time zone, records message

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard: Tab reaches the picture buttons and the map in order with the
 // other controls, Space and Enter work the buttons, which show a focus mark on their face,
 // the shortcuts act as their buttons do, and the arrow keys move the point on the map.

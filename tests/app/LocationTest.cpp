@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map and the coordinate lists: the read-out under the pointer, the cross-hair and
 // its expiry, which control takes the pointer, map clicks, the marker with its blink and
 // arrow pieces, the list handlers, the minute lists and the display format.

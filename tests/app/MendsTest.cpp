@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound forms of faults the window would otherwise have: the restart by the program's
 // own path, a program that really ends (and only then), list indices that name no entry,
 // a short settings file, and a window minimized without a notification area.

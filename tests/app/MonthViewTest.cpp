@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view: the phase display through the calendar and the year and month lists, the
 // animation, the fish-day marks, the "-" rules of the time labels and the day clamping.
 #include <QListWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true phase instants as tooltips: on the four principal-phase labels and on the
 // calendar's day cells, in the window's local time, in the C locale of these tests (long
 // date "dddd, d MMMM yyyy", hours and minutes "HH:mm"). The labels' texts stay the mean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's report against the real window: the window built offscreen from a settings
 // file on a fixed day, and the report of the same settings, day and time of day, must show
 // the same texts in every one of the window's labels, the same place and offset, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SAVE SETTINGS: the twelve lines the window holds, written with CR LF, and the boxes that
 // report success and failure; files with other line breaks load the same.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window and its controls, the settings load with its message box, the lists
 // and boxes set from the lines, the two-stage time offset and the first tick of Timer4.
 #include <QApplication>
@@ -467,6 +468,14 @@ TEST_F(Startup, TheAboutLinesNameTheProgramAndCreditTheMap) {
     for (const char* Name : {"UrlLabel1", "UrlLabel3"}) {
         auto* Link = Child<TUrlLabel>(Name);
         EXPECT_EQ(Link->isHidden(), Link->URL().isEmpty()) << Name << " without a target is hidden";
+    }
+    // Without a home page or an address the line states the licence, and ends before the
+    // map credit.
+    if (Child<TUrlLabel>("UrlLabel1")->URL().isEmpty() &&
+        Child<TUrlLabel>("UrlLabel3")->URL().isEmpty()) {
+        EXPECT_TRUE(Text("Label3").startsWith(QStringLiteral("GPL-3.0-or-later")))
+            << Text("Label3").toStdString();
+        EXPECT_LT(Child<QLabel>("Label3")->geometry().right(), Child<QLabel>("Label15")->x());
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time zone: the zone list with its 25 entries, the summer-time and half-hour boxes, the
 // recomputed offset and its lines, and when the labels follow.
 #include "FormTestSupport.h"

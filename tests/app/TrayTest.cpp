@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tray presence: the icon and its table, the menu, hiding and bringing the window back,
 // the start-minimized box and the visual timers that rest while the window is hidden.
 #include <QAction>

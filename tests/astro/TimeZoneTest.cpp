@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Universal to local time by the zone bias the caller hands in: the library itself never
 // reads the computer's zone.
 

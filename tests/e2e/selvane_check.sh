@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # selvane_check.sh PROGRAM RESTARTING OUTDIR ASSETS — runs inside run_under_xvfb.sh with a
 # window manager and a notification area (trayer or xfce4-panel). Uses the program as a
 # user does, from a quiet first start in an empty folder: a place from the map, a time zone and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # window_check.sh PROGRAM OUTDIR ASSETS — runs inside run_under_xvfb.sh. Starts the program
 # in an empty working folder, as a user's first start: no box (nothing failed), the full
 # window, which is checked by its pixels against the pictures in ASSETS (the map,

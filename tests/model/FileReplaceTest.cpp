@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file's replace on every platform the program is built for (POSIX, and
 // Windows under Wine): in a folder whose name is not ASCII, a new file and a replaced one,
 // what is not a regular file refused, the temporaries of a process that is gone removed

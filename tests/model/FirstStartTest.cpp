@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A first start's place and zone: tzdata's zone tables read (their rows as tzdata 2025b
 // has them), the nearest list entries of a place, and the zone controls nearest to an
 // offset. Entries: latitude index 89 - degrees north or 90 + degrees south, longitude

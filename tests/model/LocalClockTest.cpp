@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's clock and zone, read in one place, and the clock that tests replace.
 
 #include <gtest/gtest.h>

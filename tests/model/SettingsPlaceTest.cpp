@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place and offset the settings lines give, as the window's start-up and its handlers
 // read them. Expected values follow from the lists (Place.h) and the zone recomputation:
 // zone = row - 12, plus the summer line, plus half an hour unless line 6 is "0".

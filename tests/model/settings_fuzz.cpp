@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: each input is written as svpref.ini into a private temporary
 // directory and goes through the real file loader, then through every reader the
 // start-up uses. Besides crashes, hangs, leaks and sanitizer reports it stops on a broken

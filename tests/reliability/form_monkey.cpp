@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions on the real window: clicks (left, right, double) and pointer moves
 // anywhere on what is shown, keys on the lists, the calendar and the boxes, selections in
 // the nine lists, ticks of the form's timers, clicks on the tray icon (its menu closed

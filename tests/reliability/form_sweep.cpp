@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every day of a span of years at six places, through the window's own chain: the place set
 // in the coordinate and zone lists as a user picks it, the year and month in their lists and
 // each day in the calendar, whose change runs the window's CalendarChange (UpdateCalendar

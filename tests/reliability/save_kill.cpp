@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kill -9 of a saving process at random moments. A child saves svpref.ini over and over,
 // alternating between two texts of different lengths; the parent kills it after a random
 // delay of up to three saves' time (fork included) and then checks the file: it must be the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: the tool-window style that keeps the main window off the taskbar, on a real
 // native window. Built only for Windows.
 

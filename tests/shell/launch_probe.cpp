@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program the launch tests start, built for the platform the tests run on: like touch,
 // it creates one empty file named by each of its arguments, in the folder it was started
 // in. A quote, which a Windows file name cannot hold, is written as %22 on every platform.
