@@ -27,9 +27,9 @@ struct TOptions {
     // The help text or the version with the licence (for standard output), or the one-line
     // error.
     QString Message;
-    // The error is an unknown option, and a word after a single dash is among the
-    // arguments: perhaps one of Qt's own (-platform, -style), which the application object
-    // takes out of the arguments.
+    // The error is an unknown option, a word after a single dash is among the arguments
+    // and no report is asked for: perhaps an option of the toolkit's that Parse does not
+    // know, which the application object of a window takes out of the arguments.
     bool MaybeQtOption = false;
     // --settings-dir as given; empty without it.
     QString SettingsDir;
@@ -40,8 +40,18 @@ struct TOptions {
     std::optional<double> Latitude, Longitude, Offset;
 };
 
-// Arguments as the program got them, the program's name first.
+// Arguments as the program got them, the program's name first. Qt's own options
+// (-platform, -style, ... as WithoutToolkitOptions knows them) are passed over: the window's
+// application object takes them, and the report, the help and the version ignore them.
 TOptions Parse(const QStringList& Arguments);
+
+// Arguments without the options, and their values, that Qt's application objects and its
+// X11 platform take out of a command line (Qt 6.4), the program's name kept.
+QStringList WithoutToolkitOptions(const QStringList& Arguments);
+
+// Text on one line, for an error that echoes what a user gave: a line break, a tab and the
+// other control characters written as escapes (\n, \t, \u001b).
+QString OneLine(const QString& Text);
 
 // The folder a --settings-dir value names: "xdg" the user's configuration folder (on Linux
 // $XDG_CONFIG_HOME/selvane, by default ~/.config/selvane), any other value that path made
@@ -52,13 +62,11 @@ QString SettingsFolder(const QString& Value);
 // (it cannot be made, or it is something other than a folder).
 QString MakeSettingsFolder(const QString& Folder);
 
-// The arguments after the program's name for a new instance of this one: the same, with a
-// relative --settings-dir value replaced by the absolute Folder, since the program works in
-// its settings folder once started.
+// The arguments after the program's name for a new instance of this one, whose settings
+// live in the absolute Folder: the same, with a --settings-dir value replaced by Folder
+// ("xdg" kept, which the new instance reads alike), and --settings-dir=Folder added where
+// none was given, so that the new instance finds its settings whatever its current
+// directory.
 QStringList RelaunchArguments(const QStringList& Arguments, const QString& Folder);
-
-// The arguments the four-hour restart starts the program with; none until set.
-void SetRestartArguments(const QStringList& Arguments);
-QStringList RestartArguments();
 
 }  // namespace CommandLine

@@ -3,14 +3,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindowStateChangeEvent>
-#include <exception>
 
 #include "AssetIcons.h"
+#include "Guarded.h"
 #include "Image.h"
 #include "TrayIcon.h"
 #include "VXCal.h"
@@ -18,7 +17,13 @@
 // The form's creation: its controls with their design settings, in stacking order (a
 // later control lies above an earlier one), then the tray icon's end of loading, then the
 // create handler.
-TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
+TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
+    : QWidget(Parent),
+      SettingsFolder_(Start.SettingsFolder),
+      RestartArguments_(Start.RestartArguments),
+      ShowMessageHook_(Start.ShowMessage),
+      Launch_(Start.Launch),
+      TrayAvailable_(Start.TrayAvailable) {
     OwnExecutable_ = QCoreApplication::applicationFilePath();
     CreateWindowFrame();
     CreatePhaseGroup();
@@ -84,21 +89,22 @@ const QIcon& TForm1::HolderIcon(int K) {
 }
 
 void TForm1::Guarded(void (TForm1::*Handler)()) {
-    try {
-        (this->*Handler)();
-    } catch (const std::exception& Error) {
-        qWarning("Selvane: a handler stopped: %s", Error.what());
-    } catch (...) {
-        qWarning("Selvane: a handler stopped");
-    }
+    ::Guarded([this, Handler] { (this->*Handler)(); });
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
     CloseRefused_ = false;
-    try {
+    bool Done = false;
+    ::Guarded([this, &Done] {
         FormClose();
-    } catch (const std::exception& Error) {
-        qWarning("Selvane: closing: %s", Error.what());
+        Done = true;
+    });
+    // A close whose handler stopped half-way is refused, as a failed restart is: the
+    // program keeps running rather than leave a closed window with its event loop on, and
+    // no restart stays pending for the next close.
+    if (!Done) {
+        CloseRefused_ = true;
+        RestartPending_ = false;
     }
     if (CloseRefused_)
         Event->ignore();

@@ -21,7 +21,9 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
+#include "FormStart.h"
 #include "LunarPhase.h"
 #include "MonthInstants.h"
 #include "Settings.h"
@@ -49,7 +51,8 @@ public:
     // of the build may link its own shorter one instead.
     static const int RestartIntervalMs;
 
-    explicit TForm1(QWidget* Parent = nullptr);
+    // Start: the settings folder, the restart's arguments and the seams to the desktop.
+    explicit TForm1(const TFormStart& Start = {}, QWidget* Parent = nullptr);
     ~TForm1() override;
 
     // ---- form state (read by tests) ----
@@ -80,9 +83,8 @@ public:
     // start-up.
     const QString& OwnExecutable() const { return OwnExecutable_; }
 
-    // Runs a handler at the boundary of a Qt event (a click, a list change, a timer tick):
-    // an exception it lets out ends here and is written to the log, so that no event
-    // handler of the toolkit sees it.
+    // Runs a handler at the boundary of a Qt event (a click, a list change, a timer tick)
+    // through the one guard of Guarded.h.
     void Guarded(void (TForm1::*Handler)());
 
     // ---- start-up (MainFormStartup.cpp) ----
@@ -324,6 +326,14 @@ private:
     bool Centred_ = false;             // centred on the screen at the first show
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running
+
+    // ---- start record (SettingsFolder_ above) ----
+    QStringList RestartArguments_;
+    std::function<void(const QString&)> ShowMessageHook_;
+    TLaunchHook Launch_;
+    std::function<bool()> TrayAvailable_;
+    // Every box of the window: the start record's.
+    void ShowMessage(const QString& Text) const { ShowMessageHook_(Text); }
 
     // ---- phase instants (MainFormPhaseTips.cpp) ----
 public:

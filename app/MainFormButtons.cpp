@@ -23,12 +23,12 @@ void ConnectHotArea(TForm1* Form, TImage* HotArea, void (TForm1::*Click)(),
                     void (TForm1::*MouseMove)()) {
     HotArea->OnClick = [Form, Click](QObject*) { Form->Guarded(Click); };
     HotArea->OnMouseDown = [Form, MouseDown](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
-                                             int) { (Form->*MouseDown)(); };
+                                             int) { Form->Guarded(MouseDown); };
     HotArea->OnMouseUp = [Form, MouseUp](QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int,
-                                         int) { (Form->*MouseUp)(); };
+                                         int) { Form->Guarded(MouseUp); };
     if (MouseMove)
         HotArea->OnMouseMove = [Form, MouseMove](QObject*, Qt::KeyboardModifiers, int, int) {
-            (Form->*MouseMove)();
+            Form->Guarded(MouseMove);
         };
 }
 

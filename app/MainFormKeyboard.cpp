@@ -12,6 +12,7 @@
 #include <QShortcut>
 #include <algorithm>
 
+#include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
 #include "Place.h"
@@ -44,9 +45,11 @@ void TForm1::CreateKeyboardAccess() {
 
     map->setFocusPolicy(Qt::TabFocus);
     map->OnKeyDown = [this](QObject*, int Key, Qt::KeyboardModifiers Shift) {
-        return mapKeyDown(Key, Shift);
+        bool Handled = false;
+        ::Guarded([&] { Handled = mapKeyDown(Key, Shift); });
+        return Handled;
     };
-    map->OnExit = [this](QObject*) { mapExit(); };
+    map->OnExit = [this](QObject*) { ::Guarded([this] { mapExit(); }); };
 
     const auto AddShortcut = [this](const QKeySequence& Keys, void (TForm1::*Handler)()) {
         auto* Shortcut = new QShortcut(Keys, this);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
 #include "MapMarker.h"
@@ -91,8 +92,10 @@ void TForm1::CreateMapGroup() {
     map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
         // The pointer takes over from the arrow keys: the marker back on the chosen place,
         // and the next arrow key starts again from there.
-        mapExit();
-        mapMouseMove(X, Y);
+        ::Guarded([this, X, Y] {
+            mapExit();
+            mapMouseMove(X, Y);
+        });
     };
     map->OnClick = [this](QObject*) { Guarded(&TForm1::mapClick); };
 

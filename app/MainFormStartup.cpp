@@ -9,8 +9,8 @@
 #include <QStringList>
 
 #include "AssetIcons.h"
-#include "Dialogs.h"
 #include "FormControls.h"
+#include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
 #include "SettingsPlace.h"
@@ -173,8 +173,10 @@ void TForm1::CreateDateGroup() {
     VXCalendar->SetStartOfWeek(dowSunday);
     VXCalendar->SetCalendarOptions(Options);
     VXCalendar->OnChange = [this](QObject*) {
-        CalendarChange();
-        DescribeMoonPicture();
+        ::Guarded([this] {
+            CalendarChange();
+            DescribeMoonPicture();
+        });
     };
     VXCalendar->OnClick = [this](QObject*) { Guarded(&TForm1::Button1Click); };
 
@@ -312,11 +314,7 @@ void TForm1::FormCreate() {
     Guarded(&TForm1::Button1Click);
     Guarded(&TForm1::ListLat1Click);
     if (Settings_.DegreesAndMinutes()) {
-        try {
-            SetRadioGroup1Index(1);
-        } catch (const std::exception& Error) {
-            qWarning("Selvane: coordinate display: %s", Error.what());
-        }
+        ::Guarded([this] { SetRadioGroup1Index(1); });
     }
     Timer4->SetEnabled(true);
 }

@@ -8,17 +8,9 @@
 #include <QMenu>
 
 #include "AssetIcons.h"
-#include "CommandLine.h"
-#include "FmxUtils.h"
 #include "MainForm.h"
 #include "Timer.h"
 #include "TrayIcon.h"
-
-namespace {
-
-constexpr int SwShow = 5;  // the show command a restarted program is given
-
-}  // namespace
 
 void TForm1::CreateTray() {
     PopupMenu1 = new QMenu(this);
@@ -32,7 +24,7 @@ void TForm1::CreateTray() {
     QObject::connect(Open1, &QAction::triggered, this, [this] { Guarded(&TForm1::Open1Click); });
     QObject::connect(Close1, &QAction::triggered, this, [this] { Guarded(&TForm1::Close1Click); });
 
-    Traymoon = new TTrayIcon(this);
+    Traymoon = new TTrayIcon(this, TrayAvailable_);
     Traymoon->setObjectName(QStringLiteral("Traymoon"));
     Traymoon->SetHint(QStringLiteral("Selvane"));
     Traymoon->SetShowHint(true);
@@ -86,9 +78,9 @@ void TForm1::FormClose() {
     if (RestartPending_) {
         // The program's own executable by its absolute path, taken at start-up, in this
         // process's current directory (an empty directory): never a file that merely
-        // carries its name there, with the arguments this one was started with. Unsaved
-        // settings are not kept.
-        if (!LaunchFile(OwnExecutable_, CommandLine::RestartArguments(), QString(), SwShow)) {
+        // carries its name there, with the options this one was started with and its
+        // settings folder named absolutely. Unsaved settings are not kept.
+        if (!Launch_(OwnExecutable_, RestartArguments_, QString())) {
             // No new instance: this one keeps running, and the timer tries again.
             RestartPending_ = false;
             CloseRefused_ = true;

@@ -8,8 +8,11 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "FmxUtils.h"
+#include "FormStart.h"
 #include "MainForm.h"
 #include "Report.h"
+#include "SingleInstance.h"
 
 namespace {
 
@@ -20,21 +23,36 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }
 
 int Usage(const QString& Message) {
-    QTextStream(stderr) << "selvane: " << Message << '\n';
+    QTextStream(stderr) << "selvane: " << CommandLine::OneLine(Message) << '\n';
     return 2;
+}
+
+// The report reads its settings folder and makes nothing: a missing folder means no
+// settings file.
+int RunReport(const CommandLine::TOptions& Options) {
+    QString Folder;
+    if (!Options.SettingsDir.isEmpty()) {
+        Folder = CommandLine::SettingsFolder(Options.SettingsDir);
+        const QFileInfo Info(Folder);
+        if (Info.exists() && !Info.isDir())
+            return Usage(QStringLiteral("--settings-dir: '%1' is not a folder.").arg(Folder));
+    }
+    QTextStream Out(stdout), Err(stderr);
+    return Report::Run(Options, Folder, Out, Err);
 }
 
 }  // namespace
 
 int RunProgram(int argc, char* argv[]) {
-    // The options are read before any application object exists: a report, the help and the
-    // version need no display.
+    // The options are read before any application object exists, and the report, the help
+    // and the version never make one: they need no display, whatever toolkit options come
+    // with them.
     const QStringList Arguments = ArgumentsOf(argc, argv);
     CommandLine::TOptions Options = CommandLine::Parse(Arguments);
     std::optional<QApplication> App;
     if (Options.Action == CommandLine::caError && Options.MaybeQtOption) {
-        // Perhaps Qt's own options (-platform, -style, ...): the application object takes
-        // them out of the arguments, and the rest are read again.
+        // Perhaps an option of the toolkit's that Parse does not know: the application
+        // object takes those out of the arguments, and the rest are read again.
         App.emplace(argc, argv);
         Options = CommandLine::Parse(QCoreApplication::arguments());
     }
@@ -45,35 +63,23 @@ int RunProgram(int argc, char* argv[]) {
         case CommandLine::caVersion:
             QTextStream(stdout) << Options.Message;
             return 0;
-        case CommandLine::caReport: {
-            QString Folder;
-            if (!Options.SettingsDir.isEmpty()) {
-                Folder = CommandLine::SettingsFolder(Options.SettingsDir);
-                // Read only: a missing folder means no settings file, and nothing is made.
-                const QFileInfo Info(Folder);
-                if (Info.exists() && !Info.isDir())
-                    return Usage(
-                        QStringLiteral("--settings-dir: '%1' is not a folder.").arg(Folder));
-            }
-            QTextStream Out(stdout), Err(stderr);
-            return Report::Run(Options, Folder, Out, Err);
-        }
+        case CommandLine::caReport:
+            return RunReport(Options);
         case CommandLine::caWindow:
             break;
     }
 
+    // The window keeps its settings in the folder given, else in the current directory,
+    // and hands the folder on to its restart by name.
+    TFormStart Start;
+    Start.SettingsFolder = QDir::currentPath();
     if (!Options.SettingsDir.isEmpty()) {
-        // The settings file is read and written in the current directory: the program
-        // works in its settings folder.
-        const QString Folder = CommandLine::SettingsFolder(Options.SettingsDir);
-        if (const QString Error = CommandLine::MakeSettingsFolder(Folder); !Error.isEmpty())
+        Start.SettingsFolder = CommandLine::SettingsFolder(Options.SettingsDir);
+        if (const QString Error = CommandLine::MakeSettingsFolder(Start.SettingsFolder);
+            !Error.isEmpty())
             return Usage(Error);
-        if (!QDir::setCurrent(Folder))
-            return Usage(QStringLiteral("--settings-dir: cannot work in '%1'.").arg(Folder));
-        CommandLine::SetRestartArguments(CommandLine::RelaunchArguments(Arguments, Folder));
-    } else {
-        CommandLine::SetRestartArguments(Arguments.mid(1));
     }
+    Start.RestartArguments = CommandLine::RelaunchArguments(Arguments, Start.SettingsFolder);
 
     if (!App) App.emplace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
@@ -82,9 +88,41 @@ int RunProgram(int argc, char* argv[]) {
     // The window's close ends the program (FormClose); a hidden window or a closed message
     // box does not.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // One window per settings folder: a second start shows the first one's and ends.
+    TSingleInstance Instance(Start.SettingsFolder);
+    switch (Instance.Claim()) {
+        case TSingleInstance::icHandedOver:
+            return 0;
+        case TSingleInstance::icNoAnswer:
+            QTextStream(stderr) << "selvane: Selvane runs for this settings folder already, "
+                                   "but does not answer.\n";
+            return 1;
+        case TSingleInstance::icUnavailable:
+            QTextStream(stderr) << "selvane: "
+                                << CommandLine::OneLine(
+                                       QStringLiteral(
+                                           "no check for another instance (%1); starting anyway.")
+                                           .arg(Instance.ErrorText()))
+                                << '\n';
+            break;
+        case TSingleInstance::icClaimed:
+            break;
+    }
+    // The restart gives the folder up before it starts its successor, which then takes it
+    // while this instance ends; a start that fails takes it back.
+    Start.Launch = [&Instance](const QString& Program, const QStringList& Arguments,
+                               const QString& Directory) {
+        Instance.Release();
+        if (StartProgram(Program, Arguments, Directory)) return true;
+        Instance.Listen();
+        return false;
+    };
+
     // Visible by its design: shown when its creation ends, also when it starts minimized
     // (the start-up tick hides it).
-    TForm1 Form;
+    TForm1 Form(Start);
+    Instance.OnShowRequest = [&Form] { Form.Guarded(&TForm1::Open1Click); };
     Form.show();
     return QApplication::exec();
 }

@@ -53,18 +53,18 @@ public:
         if (File.open(QIODevice::WriteOnly))
             File.write("59\r\n-18\r\n1\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
         File.close();
-        SetShowMessageHook([](const QString&) {});
-        SetTrayAvailableHook([] { return true; });
         LocalClock::SetClock([] { return Today; });
-        Form_ = std::make_unique<TForm1>();
+        TFormStart FormStart;
+        FormStart.SettingsFolder = QDir::currentPath();
+        FormStart.ShowMessage = [](const QString&) {};
+        FormStart.TrayAvailable = [] { return true; };
+        Form_ = std::make_unique<TForm1>(FormStart);
         Form_->show();
         QCoreApplication::processEvents();
         Form_->Timer4Timer();  // start-up done
     }
     ~TStartedWindow() {
         Form_.reset();
-        SetTrayAvailableHook({});
-        SetShowMessageHook({});
         LocalClock::SetClock({});
         QDir::setCurrent(OldDir_);
     }

@@ -13,11 +13,6 @@
 
 namespace {
 
-std::function<bool()>& TrayAvailableHook() {
-    static std::function<bool()> Hook;
-    return Hook;
-}
-
 // The tip holds at most 63 characters (the notification area's 64 with the terminating
 // zero); a cut never separates the two halves of a surrogate pair.
 constexpr qsizetype MaxTipLength = 63;
@@ -33,7 +28,8 @@ QString CutTip(const QString& Hint) {
 // exists.
 class TTaskbarFilter : public QObject {
 public:
-    explicit TTaskbarFilter(QWidget* Window) : QObject(Window), Window_(Window) {}
+    TTaskbarFilter(QWidget* Window, std::function<bool()> Available)
+        : QObject(Window), Window_(Window), Available_(std::move(Available)) {}
     bool KeptOut() const { return KeptOut_; }
 
 protected:
@@ -41,7 +37,7 @@ protected:
         // A show from code arrives before the window is mapped; a spontaneous one (the
         // window manager restoring it) comes after and must leave the state alone.
         if (Watched == Window_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
-            KeptOut_ = TrayAvailable();
+            KeptOut_ = Available_();
             WriteSkipTaskbar(Window_, KeptOut_);
         }
         return false;
@@ -49,6 +45,7 @@ protected:
 
 private:
     QWidget* Window_;
+    std::function<bool()> Available_;
     bool KeptOut_ = false;
 };
 
@@ -62,16 +59,11 @@ TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
 
 bool StatusNotifierHost() { return TStatusNotifierWatch::Instance().HostRegistered(); }
 
-bool TrayAvailable() {
-    if (const auto& Hook = TrayAvailableHook()) return Hook();
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
+bool TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void SetTrayAvailableHook(std::function<bool()> Hook) { TrayAvailableHook() = std::move(Hook); }
-
-void KeepOutOfTaskbar(QWidget* Window) {
+void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available) {
     if (!Window || TaskbarFilterOf(Window)) return;
-    Window->installEventFilter(new TTaskbarFilter(Window));
+    Window->installEventFilter(new TTaskbarFilter(Window, std::move(Available)));
 }
 
 bool IsKeptOutOfTaskbar(const QWidget* Window) {
@@ -79,7 +71,8 @@ bool IsKeptOutOfTaskbar(const QWidget* Window) {
     return Filter && Filter->KeptOut() && Window->isVisible();
 }
 
-TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {
+TTrayIcon::TTrayIcon(QWidget* Owner, std::function<bool()> Available)
+    : QObject(Owner), Owner_(Owner), Available_(std::move(Available)) {
     // The question goes out now, while the window is being built; a host that comes or
     // goes later gets the menu handed over or taken back.
     QObject::connect(&TStatusNotifierWatch::Instance(),
@@ -95,7 +88,7 @@ void TTrayIcon::Loaded() {
     Loading_ = false;
     SetIconVisible(IconVisible_);
     if (StartMinimized_)
-        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window);
+        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window, Available_);
 }
 
 // Defined here, where QMenu is complete: the guarded pointer converts only then.
@@ -149,7 +142,7 @@ bool TTrayIcon::ShowIcon() {
     if (!PrepareIcon()) return false;
     Native_->show();
     IconVisible_ = true;
-    return TrayAvailable();
+    return Available_();
 }
 
 bool TTrayIcon::HideIcon() {
@@ -158,13 +151,13 @@ bool TTrayIcon::HideIcon() {
     // An icon that is not in the notification area cannot be deleted from it.
     if (!Native_ || !Native_->isVisible()) return false;
     Native_->hide();
-    return TrayAvailable();
+    return Available_();
 }
 
 bool TTrayIcon::UpdateIcon() {
     if (Loading_ || !Native_ || !Native_->isVisible()) return false;
     PrepareIcon();
-    return TrayAvailable();
+    return Available_();
 }
 
 QWidget* TTrayIcon::MainWindow() const { return Owner_ ? Owner_->window() : nullptr; }
@@ -183,7 +176,7 @@ void TTrayIcon::ShowApplication() {
 void TTrayIcon::HideApplication() {
     QWidget* Window = MainWindow();
     if (!Window) return;
-    if (TrayAvailable()) {
+    if (Available_()) {
         Window->hide();
         return;
     }

@@ -20,11 +20,15 @@
 class QMenu;
 class QWidget;
 
+// Whether the desktop has a notification area now: the platform's answer.
+bool TrayAvailable();
+
 class TTrayIcon : public QObject {
 public:
     // Owner's window is the application's main window that HideApplication and
-    // ShowApplication act on.
-    explicit TTrayIcon(QWidget* Owner);
+    // ShowApplication act on. Available answers whether the desktop has a notification
+    // area now (tests give their own answer).
+    explicit TTrayIcon(QWidget* Owner, std::function<bool()> Available = TrayAvailable);
     ~TTrayIcon() override;
 
     // Ends the set-up: the icon is added when IconVisible is set (or a delete is sent),
@@ -93,6 +97,7 @@ private:
     void RaiseMouse(Qt::MouseButton Button, bool Down);
 
     QPointer<QWidget> Owner_;
+    std::function<bool()> Available_;
     bool Loading_ = true;
     QIcon Icon_;
     bool IconVisible_ = true;
@@ -110,16 +115,11 @@ private:
 // instead of asking it each time.
 bool StatusNotifierHost();
 
-// Whether the desktop has a notification area now. Tests replace the question with
-// SetTrayAvailableHook; an empty function restores the platform's answer.
-bool TrayAvailable();
-void SetTrayAvailableHook(std::function<bool()> Hook);
-
 // Keeps Window out of the taskbar and the pager from its next show on, each time it is
-// shown while a notification area exists (where there is none the window keeps its entry,
-// the only way back to it). On X11 this is the window's _NET_WM_STATE, on Windows its
-// tool-window style; elsewhere nothing.
-void KeepOutOfTaskbar(QWidget* Window);
+// shown while a notification area exists by Available (where there is none the window
+// keeps its entry, the only way back to it). On X11 this is the window's _NET_WM_STATE, on
+// Windows its tool-window style; elsewhere nothing.
+void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available = TrayAvailable);
 
 // Whether Window's last show kept it out of the taskbar and it is still shown.
 bool IsKeptOutOfTaskbar(const QWidget* Window);

@@ -168,11 +168,89 @@ TEST(CommandLine, BadValuesAreOneLineErrors) {
         EXPECT_FALSE(O.Message.contains(u'\n')) << "one line";
         EXPECT_FALSE(O.MaybeQtOption) << "main reads these without an application object";
     }
-    // A word after one dash may be the toolkit's: main lets the application object take
-    // those out and reads the rest again.
-    EXPECT_TRUE(Parse(Args({"-platform", "offscreen"})).MaybeQtOption);
-    EXPECT_TRUE(Parse(Args({"--settings-dir=x", "-style=fusion"})).MaybeQtOption);
+    // A word after one dash that is none of the toolkit's known options may still be one
+    // (a platform plugin's own): a window start lets the application object take those out
+    // and reads the rest again; a report never starts the toolkit.
+    EXPECT_TRUE(Parse(Args({"-nosuchqtoption", "x"})).MaybeQtOption);
+    EXPECT_TRUE(Parse(Args({"--settings-dir=x", "-fontengine=freetype"})).MaybeQtOption);
     EXPECT_FALSE(Parse(Args({"-x"})).MaybeQtOption);
+    EXPECT_FALSE(Parse(Args({"--report", "-nosuchqtoption", "x"})).MaybeQtOption);
+}
+
+// Qt's own options, with their values, are passed over, also around and inside the report's
+// options: the report never starts the toolkit, which would need a display for them.
+TEST(CommandLine, ToolkitOptionsArePassedOver) {
+    struct TCase {
+        std::initializer_list<const char*> Words;
+        TAction Action;
+        const char* Date;  // "" none
+    };
+    const TCase Cases[] = {
+        {{"-style", "fusion", "--report"}, caReport, ""},
+        {{"-platform", "xcb", "--report", "--date", "2004-06-21"}, caReport, "2004-06-21"},
+        {{"--report", "-platform", "nonsense"}, caReport, ""},
+        {{"--platform", "offscreen", "--report"}, caReport, ""},
+        {{"-style=fusion", "-reverse", "--report", "-qwindowtitle", "a b"}, caReport, ""},
+        {{"-display", ":7", "-geometry", "10x10", "-session", "s", "--report"}, caReport, ""},
+        {{"-platformpluginpath", "/p", "-platformtheme", "t", "-plugin", "x", "--report"},
+         caReport,
+         ""},
+        {{"-stylesheet=a.qss", "-stylesheet", "b.qss", "-qmljsdebugger=port:1", "--report"},
+         caReport,
+         ""},
+        {{"-title", "t", "-icon", "i", "-qwindowicon", "j", "-qwindowgeometry", "1x1", "--report"},
+         caReport,
+         ""},
+        {{"-name", "n", "-visual", "33", "-nograb", "-dograb", "-widgetcount", "--report"},
+         caReport,
+         ""},
+        {{"-platform", "offscreen"}, caWindow, ""},
+        {{"-platform"}, caWindow, ""},
+    };
+    for (const TCase& C : Cases) {
+        const QStringList A = Args(C.Words);
+        SCOPED_TRACE(A.join(u' ').toStdString());
+        const TOptions O = Parse(A);
+        EXPECT_EQ(O.Action, C.Action) << O.Message.toStdString();
+        EXPECT_EQ(O.Date ? O.Date->toString(Qt::ISODate) : QString(), QString::fromUtf8(C.Date));
+    }
+    EXPECT_EQ(WithoutToolkitOptions(Args({"-style", "fusion", "--report", "--date", "-reverse",
+                                          "-platform", "x", "--json"})),
+              Args({"--report", "--date", "--json"}))
+        << "a value taken by the toolkit is not the report's";
+}
+
+// A bad value comes back in the error as one line: control characters as escapes, so that
+// neither a line break nor a terminal's command sequence reaches standard error.
+TEST(CommandLine, AnEchoedValueStaysOnOneLine) {
+    struct TCase {
+        QString Given;
+        const char* Shown;
+    };
+    const TCase Cases[] = {
+        {QStringLiteral("2004\n06-21"), R"('2004\n06-21')"},
+        {QStringLiteral("2004\r\n06-21"), R"('2004\r\n06-21')"},
+        {QStringLiteral("20\x1b[31m04"), R"('20\u001b[31m04')"},
+        {QStringLiteral("a\tb\x7f"), R"('a\tb\u007f')"},
+        {QStringLiteral("a") + QChar(0x2028) + QStringLiteral("b") + QChar(0x85),
+         R"('a\u2028b\u0085')"},
+        {QStringLiteral("x") + QChar(0x202e) + QStringLiteral("y"), R"('x\u202ey')"},
+        {QString::fromUtf8("n\u00f6rth \U0001F315"), "'n\u00f6rth \U0001F315'"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Shown);
+        for (const char* Option : {"--date", "--offset"}) {
+            const TOptions O = Parse({QStringLiteral("selvane"), QStringLiteral("--report"),
+                                      QString::fromLatin1(Option), C.Given});
+            EXPECT_EQ(O.Action, caError);
+            EXPECT_TRUE(O.Message.contains(QString::fromUtf8(C.Shown))) << O.Message.toStdString();
+            for (const char32_t Ch : O.Message.toUcs4())
+                EXPECT_TRUE(QChar::isPrint(Ch)) << "character " << static_cast<unsigned>(Ch)
+                                                << " in " << O.Message.toStdString();
+        }
+    }
+    EXPECT_EQ(OneLine(QStringLiteral("C:\\Moon\\x")), QStringLiteral("C:\\Moon\\x"))
+        << "a backslash stays as it is";
 }
 
 TEST(CommandLine, SettingsFolderIsMadeWithItsParentsAndMustBeAFolder) {
@@ -223,7 +301,10 @@ TEST(CommandLine, RelaunchPassesTheSameArgumentsWithTheFolderAbsolute) {
         QStringList Want;
     };
     const TCase Cases[] = {
-        {{}, {}},
+        {{}, {QStringLiteral("--settings-dir=/home/u/my settings")}},
+        {{"-style", "fusion"},
+         {QStringLiteral("-style"), QStringLiteral("fusion"),
+          QStringLiteral("--settings-dir=/home/u/my settings")}},
         {{"--settings-dir", "my settings"}, {QStringLiteral("--settings-dir=/home/u/my settings")}},
         {{"--settings-dir=./my settings"}, {QStringLiteral("--settings-dir=/home/u/my settings")}},
         {{"--settings-dir=xdg"}, {QStringLiteral("--settings-dir=xdg")}},
@@ -236,20 +317,18 @@ TEST(CommandLine, RelaunchPassesTheSameArgumentsWithTheFolderAbsolute) {
     }
 }
 
-// The four-hour restart of the real window starts the program with the arguments this one
-// got; the launcher's text for them splits back into exactly those.
+// The four-hour restart of the real window starts the program with the arguments of its
+// start record, each as it stands.
 class Restart : public FormTest::TFormTest {};
 
 TEST_F(Restart, PassesTheProgramsArguments) {
     const QStringList Given = {QStringLiteral("--settings-dir=/tmp/a folder/with \"quotes\""),
                                QStringLiteral("-x")};
-    SetRestartArguments(Given);
+    FormStart.RestartArguments = Given;
     Start();
     const int Code = RunLoop([this] { Form->TimerstartaomTimer(); }, 10000);
-    SetRestartArguments({});
     EXPECT_EQ(Code, 0);
     ASSERT_EQ(Launches.size(), 1u);
-    EXPECT_EQ(Launches[0].FileName, Form->OwnExecutable());
-    EXPECT_EQ(QProcess::splitCommand(Launches[0].Parameters), Given)
-        << Launches[0].Parameters.toStdString();
+    EXPECT_EQ(Launches[0].Program, Form->OwnExecutable());
+    EXPECT_EQ(Launches[0].Arguments, Given);
 }

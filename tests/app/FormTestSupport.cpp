@@ -7,10 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "Dialogs.h"
-#include "FmxUtils.h"
 #include "SystemZone.h"
-#include "TrayIcon.h"
 
 namespace FormTest {
 
@@ -39,16 +36,17 @@ void TFormTest::SetUp() {
     ASSERT_TRUE(Dir.isValid());
     OldDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Dir.path()));
-    SetShowMessageHook([this](const QString& Text) {
+    FormStart.SettingsFolder = Dir.path();
+    FormStart.ShowMessage = [this](const QString& Text) {
         const TForm1* F = ExistingForm();
         Messages.push_back({Text, F && F->isVisible(), TimerOn(F, "Timer1"), TimerOn(F, "Timer4")});
-    });
-    SetLaunchFileHook([this](const QString& FileName, const QString& Parameters,
-                             const QString& Directory, int ShowCmd) {
-        Launches.push_back({FileName, Parameters, Directory, ShowCmd, QDir::currentPath()});
+    };
+    FormStart.Launch = [this](const QString& Program, const QStringList& Arguments,
+                              const QString& Directory) {
+        Launches.push_back({Program, Arguments, Directory, QDir::currentPath()});
         return LaunchSucceeds;
-    });
-    SetTrayAvailableHook([this] { return TrayHost; });
+    };
+    FormStart.TrayAvailable = [this] { return TrayHost; };
     SetSystemZoneIdHook([this] { return ZoneId; });
     ASSERT_TRUE(ZoneDir.isValid());
     OldTzDir = qgetenv("TZDIR");
@@ -62,9 +60,6 @@ void TFormTest::TearDown() {
     else
         qputenv("TZDIR", OldTzDir);
     SetSystemZoneIdHook({});
-    SetTrayAvailableHook({});
-    SetLaunchFileHook({});
-    SetShowMessageHook({});
     LocalClock::SetClock({});
     QDir::setCurrent(OldDir);
     QCoreApplication::instance()->removeEventFilter(&Held);
@@ -105,7 +100,7 @@ std::vector<std::string> TFormTest::LinesWith(
 
 void TFormTest::Build(TDateTime Now) {
     LocalClock::SetClock([Now] { return Now; });
-    Form = std::make_unique<TForm1>();
+    Form = std::make_unique<TForm1>(FormStart);
 }
 
 void TFormTest::Show() {

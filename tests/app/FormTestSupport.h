@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Shared pieces of the window tests: a fixture that builds the real TForm1 in a temporary
-// current directory with a fixed clock and a given system time zone, records message
+// Shared pieces of the window tests: a fixture that builds the real TForm1 with its settings
+// in a temporary folder (also the current directory), a fixed clock and a given system time
+// zone, records message
 // boxes and launches instead of showing or starting them, and finds the form's controls by
 // their names.
 
@@ -53,9 +54,11 @@ struct TMessage {
     bool Timer4On;
 };
 
+// A start of a program as the window asked for it: what QProcess::startDetached gets.
 struct TLaunch {
-    QString FileName, Parameters, Directory;
-    int ShowCmd;
+    QString Program;
+    QStringList Arguments;
+    QString Directory;
     QString CurrentDirectory;  // the process's current directory at the launch
 };
 
@@ -85,7 +88,7 @@ protected:
     static std::vector<std::string> LinesWith(
         std::initializer_list<std::pair<int, std::string>> Changes);
 
-    // The form as the program builds it, "today" being Now. Not shown.
+    // The form as the program builds it from FormStart, "today" being Now. Not shown.
     void Build(TDateTime Now = DefaultNow());
     // Build, show as main() does, then the first tick of Timer4 (about a second later).
     void Start(TDateTime Now = DefaultNow());
@@ -137,6 +140,9 @@ protected:
     // Texts of the message boxes so far.
     std::vector<QString> MessageTexts() const;
 
+    // The start record the form is built with: the settings in Dir, no restart arguments,
+    // and hooks that record boxes and launches and answer the tray question by TrayHost.
+    TFormStart FormStart;
     std::unique_ptr<TForm1> Form;
     std::vector<TMessage> Messages;
     std::vector<TLaunch> Launches;

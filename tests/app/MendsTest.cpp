@@ -3,6 +3,8 @@
 // own path, a program that really ends (and only then), list indices that name no entry,
 // a short settings file, and a window minimized without a notification area.
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,14 +43,13 @@ TEST_F(Mends, TheRestartStartsTheProgramsOwnPathInTheSameFolderAndEnds) {
     EXPECT_EQ(Code, 0) << "this instance ends";
     ASSERT_EQ(Launches.size(), 1u);
     const TLaunch& L = Launches[0];
-    EXPECT_EQ(L.FileName, QCoreApplication::applicationFilePath());
-    EXPECT_EQ(L.FileName, Form->OwnExecutable());
-    EXPECT_TRUE(QFileInfo(L.FileName).isAbsolute());
-    EXPECT_TRUE(L.Parameters.isEmpty());
+    EXPECT_EQ(L.Program, QCoreApplication::applicationFilePath());
+    EXPECT_EQ(L.Program, Form->OwnExecutable());
+    EXPECT_TRUE(QFileInfo(L.Program).isAbsolute());
+    EXPECT_TRUE(L.Arguments.isEmpty()) << "the start record's arguments, none here";
     EXPECT_TRUE(L.Directory.isEmpty() || QFileInfo(L.Directory) == QFileInfo(Dir.path()))
         << L.Directory.toStdString();
     EXPECT_EQ(QFileInfo(L.CurrentDirectory), QFileInfo(Dir.path()));
-    EXPECT_EQ(L.ShowCmd, 5);
     EXPECT_TRUE(Form->RestartPending());
     EXPECT_FALSE(Form->isVisible());
     EXPECT_EQ(SettingsFileText(), "") << "the restart saves nothing";
@@ -91,8 +92,12 @@ TEST_F(Mends, ExitEndsTheProgramShownOrHidden) {
 }
 
 TEST_F(Mends, AMessageBoxClosedWhileTheWindowIsHiddenDoesNotEndTheProgram) {
+    bool RealBox = false;
+    FormStart.ShowMessage = [&RealBox](const QString& Text) {
+        if (RealBox) ::ShowMessage(Text);
+    };
     Start();
-    SetShowMessageHook({});  // the real box this time
+    RealBox = true;  // the real box this time
     QString Title;
     QObject Context;
     QTimer Closer(&Context);
@@ -305,4 +310,37 @@ TEST(TimeText, TheZoneFieldIsDroppedWhereverTheFormatHasIt) {
     for (const auto& [Format, Expected] : Formats)
         EXPECT_EQ(WithoutTimeZone(QString::fromUtf8(Format)), QString::fromUtf8(Expected))
             << Format;
+}
+
+// The settings live in the start record's folder, whatever the current directory: the load
+// reads that folder's file and SAVE SETTINGS writes there, leaving the current directory's
+// own file alone.
+TEST_F(Mends, TheSettingsLiveInTheStartRecordsFolderNotTheCurrentDirectory) {
+    QTemporaryDir Elsewhere;
+    ASSERT_TRUE(Elsewhere.isValid());
+    const QString Path = QDir(Elsewhere.path()).filePath(QStringLiteral("svpref.ini"));
+    const std::string Stored = "30\r\n199\r\n2\r\n13\r\n1\r\n0\r\n0\r\n33\r\n05\r\n1\r\n0\r\n0\r\n";
+    {
+        QFile File(Path);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Stored.data(), static_cast<qint64>(Stored.size()));
+    }
+    WriteSettings(DesignLines);  // the current directory's file, which must not count
+    FormStart.SettingsFolder = Elsewhere.path();
+    Start();
+    EXPECT_TRUE(Messages.empty()) << "the folder's file loads";
+    EXPECT_EQ(Lines().at(0), "30");
+    EXPECT_EQ(Lines().at(1), "199");
+
+    ClickBox("Checkfiske");
+    Form->ButtonSparaClick();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Settings saved")});
+    QFile Saved(Path);
+    ASSERT_TRUE(Saved.open(QIODevice::ReadOnly));
+    // The fish-day line set; the place's lines as the start-up writes them from the lists.
+    EXPECT_EQ(Saved.readAll().toStdString(),
+              "30\r\n199\r\n2\r\n13\r\n1\r\n1\r\n0\r\n33\r\n5\r\n1\r\n0\r\n0\r\n");
+    std::string Design;
+    for (const std::string& L : DesignLines) Design += L + "\r\n";
+    EXPECT_EQ(SettingsFileText(), Design) << "the current directory's file stays as it was";
 }

@@ -114,6 +114,7 @@ TEST_F(SettingsSave, WhatIsNotARegularFileIsReportedAndLeftAlone) {
         QTemporaryDir Folder;
         ASSERT_TRUE(Folder.isValid());
         ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+        FormStart.SettingsFolder = Folder.path();
         ASSERT_TRUE(C.Make(Folder.path()));
         const QString Path = Folder.filePath(QStringLiteral("svpref.ini"));
         const QString Before = KindOf(Path);

@@ -1,9 +1,10 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a user runs it: --help and --version, the exit status
-# 2 and one-line error of bad values and of a settings folder that cannot be, the report
-# without any display and without touching a file, and the window working in the settings
-# folder it was given (made with its parents), "xdg" included.
+# 2 and one-line error of bad values (control characters escaped) and of a settings folder
+# that cannot be, the report without any display (whatever toolkit options come with it)
+# and without touching a file or making a folder, and the window making the settings folder
+# it was given (with its parents, "xdg" included) and handing a second start over to it.
 # Usage: cli_check.sh PROGRAM
 set -u
 PROGRAM=$(readlink -f "$1")
@@ -90,43 +91,67 @@ run --report --json --settings-dir "$WORK/not-there"
 [ -e "$WORK/not-there" ] && fail "the report made its settings folder"
 case $OUT in "{"*'"phaseInstants": ['*"}") ;; *) fail "JSON: $OUT" ;; esac
 
-# wait_cwd PID DIR: the process works in DIR within 20 s.
-wait_cwd() {
-    local _
+# The report needs no display whatever toolkit options come with it, and makes no folder:
+# not even the runtime folder that a toolkit's start would make.
+for words in "-style fusion --report" "-platform xcb --report" "-platform nonsense --report" \
+    "--report -platform offscreen" "--platform xcb --report --json" "-style=fusion -reverse --report" \
+    "-display :99 -geometry 10x10 --report"; do
+    # shellcheck disable=SC2086 # each case is a list of words
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$WORK/runtime" \
+        "$PROGRAM" $words --date 2004-06-21 --lat 59.33 --lon 18.07 --offset 2 \
+        >"$WORK/out" 2>"$WORK/err"
+    RC=$?
+    [ "$RC" = 0 ] || fail "'$words' exits $RC: $(cat "$WORK/err")"
+    [ -s "$WORK/err" ] && fail "'$words' writes to stderr: $(cat "$WORK/err")"
+    grep -q '^Moon Rise: ' "$WORK/out" || grep -q '"moonRise": ' "$WORK/out" ||
+        fail "'$words' prints no report: $(cat "$WORK/out")"
+    [ -e "$WORK/runtime" ] && fail "'$words' made the runtime folder"
+done
+
+# A bad value comes back on one line, its control characters escaped.
+run --report --date $'2004\n06\e[31m-21'
+lines=$(wc -l <"$WORK/err")
+[ "$RC" = 2 ] || fail "a date with a line break exits $RC"
+[ "$lines" = 1 ] || fail "a date with a line break writes $lines lines: $ERR"
+case $ERR in *"'2004\\n06\\u001b[31m-21'"*) ;; *) fail "the bad date is not escaped: $ERR" ;; esac
+[[ $ERR == *$'\e'* ]] && fail "an escape character reaches stderr"
+
+# window_runs WHAT DIR ARGS...: the window started from $WORK with ARGS (on the offscreen
+# platform unless ARGS say otherwise) makes its settings folder DIR and runs, keeping its
+# current directory; a second start with the same ARGS hands over to it and ends with
+# status 0.
+window_runs() {
+    local what=$1 dir=$2 _ code; shift 2
+    (cd "$WORK" && exec "$PROGRAM" "$@") >/dev/null 2>&1 &
+    STARTED=$!
     for _ in $(seq 200); do
-        [ "$(readlink "/proc/$1/cwd" 2>/dev/null)" = "$2" ] && return 0
-        kill -0 "$1" 2>/dev/null || return 1
+        [ -d "$dir" ] && break
         sleep 0.1
     done
-    return 1
+    sleep 1
+    if ! kill -0 "$STARTED" 2>/dev/null; then
+        fail "$what: the window does not run"
+    else
+        [ -d "$dir" ] || fail "$what: no folder '$dir'"
+        [ "$(readlink "/proc/$STARTED/cwd")" = "$WORK" ] || fail "$what: the window changed its current directory"
+        (cd "$WORK" && timeout 20 "$PROGRAM" "$@") >/dev/null 2>&1
+        code=$?
+        [ "$code" = 0 ] || fail "$what: a second start exits $code"
+        kill -0 "$STARTED" 2>/dev/null || fail "$what: the first instance ended"
+    fi
+    kill "$STARTED" 2>/dev/null
+    wait "$STARTED" 2>/dev/null
+    STARTED=
 }
 
-# The window works in its settings folder, made with its parents; the offscreen platform
-# shows it (and its box about the missing file) nowhere.
-nested="$WORK/with blanks/a/b"
-QT_QPA_PLATFORM=offscreen "$PROGRAM" --settings-dir "$nested" >/dev/null 2>&1 &
-STARTED=$!
-wait_cwd "$STARTED" "$nested" || fail "the window does not work in '$nested'"
-kill "$STARTED"
-wait "$STARTED" 2>/dev/null
-STARTED=
-
-# Qt's own options still reach the toolkit.
-QT_QPA_PLATFORM=xcb "$PROGRAM" -platform offscreen --settings-dir "$WORK/qt" >/dev/null 2>&1 &
-STARTED=$!
-wait_cwd "$STARTED" "$WORK/qt" || fail "-platform offscreen is refused"
-kill "$STARTED"
-wait "$STARTED" 2>/dev/null
-STARTED=
-
+# The window's settings folder, made with its parents; the offscreen platform shows it (and
+# its box about the missing file) nowhere. Qt's own options still reach the toolkit.
+export QT_QPA_PLATFORM=offscreen
+window_runs "a nested folder" "$WORK/with blanks/a/b" --settings-dir "with blanks/a/b"
+QT_QPA_PLATFORM=xcb window_runs "-platform offscreen" "$WORK/qt" -platform offscreen \
+    --settings-dir "$WORK/qt"
 mkdir "$WORK/config"
-XDG_CONFIG_HOME="$WORK/config" QT_QPA_PLATFORM=offscreen "$PROGRAM" --settings-dir=xdg \
-    >/dev/null 2>&1 &
-STARTED=$!
-wait_cwd "$STARTED" "$WORK/config/selvane" || fail "xdg is not $WORK/config/selvane"
-kill "$STARTED"
-wait "$STARTED" 2>/dev/null
-STARTED=
+XDG_CONFIG_HOME="$WORK/config" window_runs "xdg" "$WORK/config/selvane" --settings-dir=xdg
 
 [ "$FAILED" = 0 ] && echo "command line: all checks passed"
 exit "$FAILED"

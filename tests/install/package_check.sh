@@ -40,7 +40,7 @@ check "Architecture: $arch" test "$(field Architecture)" = "$arch"
 depends=$(field Depends)
 # Not written by hand anywhere: dpkg-shlibdeps derives them from the program's libraries.
 names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb1; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6network6 libqt6widgets6 libxcb1; do
     check "Depends names $lib" grep -qxF "$lib" <<<"$names"
 done
 echo "       Depends: $depends"

@@ -55,12 +55,6 @@ TFormHarness::TFormHarness() {
     QCoreApplication::instance()->installEventFilter(&Held);
     CurrentWarnings = &Warnings;
     qInstallMessageHandler(CollectMessage);
-    SetShowMessageHook([this](const QString& Text) { Messages.append(Text); });
-    SetLaunchFileHook([this](const QString& FileName, const QString&, const QString&, int) {
-        Launches.append(FileName);
-        return true;
-    });
-    SetTrayAvailableHook([] { return true; });
     Links.Into = &Launches;
     for (const char* Scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Links, "Open");
@@ -70,9 +64,6 @@ TFormHarness::~TFormHarness() {
     Form_.reset();
     for (const char* Scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-    SetTrayAvailableHook({});
-    SetLaunchFileHook({});
-    SetShowMessageHook({});
     LocalClock::SetClock({});
     qInstallMessageHandler(nullptr);
     CurrentWarnings = nullptr;
@@ -82,7 +73,15 @@ TFormHarness::~TFormHarness() {
 
 TForm1& TFormHarness::Start(TDateTime Now, bool Show) {
     LocalClock::SetClock([Now] { return Now; });
-    Form_ = std::make_unique<TForm1>();
+    TFormStart FormStart;
+    FormStart.SettingsFolder = Dir.path();
+    FormStart.ShowMessage = [this](const QString& Text) { Messages.append(Text); };
+    FormStart.Launch = [this](const QString& Program, const QStringList&, const QString&) {
+        Launches.append(Program);
+        return true;
+    };
+    FormStart.TrayAvailable = [] { return true; };
+    Form_ = std::make_unique<TForm1>(FormStart);
     if (Show) {
         Form_->show();
         QApplication::processEvents();

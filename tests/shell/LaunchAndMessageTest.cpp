@@ -90,35 +90,6 @@ TEST(LaunchFile, ReportsAProgramThatCannotStart) {
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("first"))));
 }
 
-TEST(LaunchFile, HookRecordsInsteadOfStarting) {
-    struct TCall {
-        QString File, Parameters, Directory;
-        int Show;
-    };
-    std::vector<TCall> Calls;
-    SetLaunchFileHook([&](const QString& F, const QString& P, const QString& D, int S) {
-        Calls.push_back({F, P, D, S});
-        return Calls.size() == 1;
-    });
-    EXPECT_TRUE(LaunchFile(QStringLiteral("/opt/selvane/selvane"), QString(), QString(), 5));
-    EXPECT_FALSE(LaunchFile(Probe(), QStringLiteral("x"), QStringLiteral("/tmp"), 1));
-    SetLaunchFileHook({});
-    ASSERT_EQ(Calls.size(), 2u);
-    EXPECT_EQ(Calls[0].File, QStringLiteral("/opt/selvane/selvane"));
-    EXPECT_TRUE(Calls[0].Parameters.isEmpty());
-    EXPECT_TRUE(Calls[0].Directory.isEmpty());
-    EXPECT_EQ(Calls[0].Show, 5);
-    EXPECT_EQ(Calls[1].Parameters, QStringLiteral("x"));
-    EXPECT_EQ(Calls[1].Directory, QStringLiteral("/tmp"));
-    EXPECT_EQ(Calls[1].Show, 1);
-
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    ASSERT_TRUE(LaunchFile(Probe(), QStringLiteral("restored"), Dir.path(), 5));
-    EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("restored")), 10000))
-        << "an empty hook restores the real launch";
-}
-
 TEST(LaunchFile, AnArgumentListReachesTheProgramAsItStands) {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
@@ -129,44 +100,6 @@ TEST(LaunchFile, AnArgumentListReachesTheProgramAsItStands) {
         EXPECT_TRUE(AppearsWithin(Dir.filePath(ProbeFileName(Name)), 10000)) << Name.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("injected"))));
     EXPECT_FALSE(LaunchFile(QString(), Arguments, QString(), 5));
-}
-
-TEST(LaunchFile, QuotedParametersSplitBackIntoTheArguments) {
-    const QStringList Cases[] = {
-        {},
-        {QStringLiteral("--settings-dir=xdg")},
-        {QStringLiteral("--settings-dir=/home/u/my settings"), QStringLiteral("-x")},
-        {QStringLiteral("\""), QStringLiteral("\"\""), QStringLiteral("a\"b c\"")},
-        {QStringLiteral("\" leading"), QStringLiteral("trailing \""), QStringLiteral("tab\there")},
-    };
-    for (const QStringList& Arguments : Cases) {
-        const QString Text = QuotedParameters(Arguments);
-        EXPECT_EQ(QProcess::splitCommand(Text), Arguments) << Text.toStdString();
-    }
-    EXPECT_EQ(QuotedParameters({QStringLiteral("a b"), QStringLiteral("c")}),
-              QStringLiteral("\"a b\" c"));
-}
-
-TEST(LaunchFile, TheHookSeesAnArgumentListAsItsText) {
-    QString Seen;
-    SetLaunchFileHook([&](const QString&, const QString& P, const QString&, int) {
-        Seen = P;
-        return true;
-    });
-    const QStringList Arguments = {QStringLiteral("--settings-dir=/a b"), QStringLiteral("-v")};
-    EXPECT_TRUE(LaunchFile(QStringLiteral("/opt/selvane/selvane"), Arguments, QString(), 5));
-    SetLaunchFileHook({});
-    EXPECT_EQ(QProcess::splitCommand(Seen), Arguments);
-}
-
-TEST(ShowMessage, HookRecordsTheText) {
-    std::vector<QString> Shown;
-    SetShowMessageHook([&](const QString& Text) { Shown.push_back(Text); });
-    const std::vector<QString> Texts{QStringLiteral("Settings saved"),
-                                     QStringLiteral("An error occurred during saving settings")};
-    for (const QString& Text : Texts) ShowMessage(Text);
-    SetShowMessageHook({});
-    EXPECT_EQ(Shown, Texts);
 }
 
 TEST(ShowMessage, ShowsAModalBoxUntilClosed) {

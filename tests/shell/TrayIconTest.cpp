@@ -19,20 +19,25 @@ QIcon SolidIcon(QColor C) {
     return QIcon(P);
 }
 
-// Answers the notification-area question for one test and restores the platform's answer.
+// The notification-area question of one test, answered as the test says; components built
+// with Query() ask it.
 class TTrayPresence {
 public:
-    explicit TTrayPresence(bool Present) { Set(Present); }
-    ~TTrayPresence() { SetTrayAvailableHook({}); }
-    void Set(bool Present) {
-        SetTrayAvailableHook([Present] { return Present; });
+    explicit TTrayPresence(bool Present) : Present_(std::make_shared<bool>(Present)) {}
+    void Set(bool Present) { *Present_ = Present; }
+    std::function<bool()> Query() const {
+        return [Present = Present_] { return *Present; };
     }
+
+private:
+    std::shared_ptr<bool> Present_;
 };
 
 // A component set up as the window's main tray icon is, then loaded.
 std::unique_ptr<TTrayIcon> LoadedIcon(QWidget* Owner, const QString& Hint, bool ShowHint,
-                                      bool IconVisible = true) {
-    auto Tray = std::make_unique<TTrayIcon>(Owner);
+                                      bool IconVisible = true,
+                                      std::function<bool()> Available = TrayAvailable) {
+    auto Tray = std::make_unique<TTrayIcon>(Owner, std::move(Available));
     Tray->SetIcon(SolidIcon(Qt::yellow));
     Tray->SetHint(Hint);
     Tray->SetShowHint(ShowHint);
@@ -119,7 +124,7 @@ TEST(TrayIcon, IconVisibleWrites) {
     TTrayPresence Presence(true);
     {
         SCOPED_TRACE("an icon holder is never added");
-        auto Holder = LoadedIcon(nullptr, QString(), false, false);
+        auto Holder = LoadedIcon(nullptr, QString(), false, false, Presence.Query());
         EXPECT_FALSE(Holder->IconVisible());
         EXPECT_EQ(Holder->NativeIcon(), nullptr);
         EXPECT_FALSE(Holder->HideIcon()) << "a delete of an icon never added is refused";
@@ -129,7 +134,7 @@ TEST(TrayIcon, IconVisibleWrites) {
     }
     {
         SCOPED_TRACE("add and delete");
-        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true);
+        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, true, Presence.Query());
         EXPECT_TRUE(Tray->NativeIcon()->isVisible());
         Tray->SetIconVisible(false);
         EXPECT_FALSE(Tray->IconVisible());
@@ -144,7 +149,7 @@ TEST(TrayIcon, IconVisibleWrites) {
     {
         SCOPED_TRACE("a refused add still stores the value");
         Presence.Set(false);
-        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, false);
+        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, false, Presence.Query());
         EXPECT_FALSE(Tray->ShowIcon());
         EXPECT_TRUE(Tray->IconVisible());
         Tray->SetIconVisible(false);
@@ -174,7 +179,7 @@ TEST(TrayIcon, IconGoesOutWithTheNextAddOrModify) {
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true);
+        auto Tray = LoadedIcon(nullptr, QStringLiteral("Selvane"), true, true, Presence.Query());
         QSystemTrayIcon* Native = Tray->NativeIcon();
         ASSERT_NE(Native, nullptr);
         const qint64 First = Tray->Icon().cacheKey();
@@ -306,9 +311,9 @@ struct TShownWindow {
     QWidget Window;
     QWidget* Child = new QWidget(&Window);
     std::unique_ptr<TTrayIcon> Tray;
-    explicit TShownWindow(bool StartMinimized) {
+    TShownWindow(bool StartMinimized, std::function<bool()> Available) {
         Window.resize(200, 100);
-        Tray = std::make_unique<TTrayIcon>(Child);
+        Tray = std::make_unique<TTrayIcon>(Child, std::move(Available));
         Tray->SetStartMinimized(StartMinimized);
         Tray->Loaded();
         Window.show();
@@ -319,7 +324,7 @@ struct TShownWindow {
 
 TEST(TrayIcon, HideAndShowApplicationWithANotificationArea) {
     TTrayPresence Presence(true);
-    TShownWindow W(true);
+    TShownWindow W(true, Presence.Query());
     EXPECT_TRUE(IsKeptOutOfTaskbar(&W.Window)) << "StartMinimized takes it out of the taskbar";
     EXPECT_TRUE(W.Tray->FirstRestore());
 
@@ -340,7 +345,7 @@ TEST(TrayIcon, HideAndShowApplicationWithANotificationArea) {
 
 TEST(TrayIcon, WithoutANotificationAreaHideMinimizes) {
     TTrayPresence Presence(false);
-    TShownWindow W(true);
+    TShownWindow W(true, Presence.Query());
     EXPECT_FALSE(IsKeptOutOfTaskbar(&W.Window)) << "the taskbar entry is the only way back";
 
     W.Tray->HideApplication();
@@ -355,7 +360,7 @@ TEST(TrayIcon, WithoutANotificationAreaHideMinimizes) {
 
 TEST(TrayIcon, NotificationAreaLostWhileRunning) {
     TTrayPresence Presence(true);
-    TShownWindow W(true);
+    TShownWindow W(true, Presence.Query());
     ASSERT_TRUE(IsKeptOutOfTaskbar(&W.Window));
     Presence.Set(false);
     W.Tray->HideApplication();
@@ -366,7 +371,7 @@ TEST(TrayIcon, NotificationAreaLostWhileRunning) {
 TEST(TrayIcon, HideBeforeTheWindowWasShownStillLeavesItReachable) {
     TTrayPresence Presence(false);
     QWidget Window;
-    TTrayIcon Tray(&Window);
+    TTrayIcon Tray(&Window, Presence.Query());
     Tray.Loaded();
     Tray.HideApplication();
     EXPECT_TRUE(Window.isVisible());
@@ -375,7 +380,7 @@ TEST(TrayIcon, HideBeforeTheWindowWasShownStillLeavesItReachable) {
 
 TEST(TrayIcon, WithoutStartMinimizedTheWindowKeepsItsTaskbarEntry) {
     TTrayPresence Presence(true);
-    TShownWindow W(false);
+    TShownWindow W(false, Presence.Query());
     EXPECT_FALSE(IsKeptOutOfTaskbar(&W.Window));
     W.Tray->HideApplication();
     EXPECT_FALSE(W.Window.isVisible());
