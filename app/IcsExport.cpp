@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "DateUtils.h"
+#include "LocalClock.h"
 #include "PhaseCalendar.h"
 
 namespace IcsExport {
@@ -17,7 +18,7 @@ int Run(const CommandLine::TIcsOptions& Options, QIODevice& StandardOutput, QTex
         Request.FromMonth = *Options.FromMonth;
     } else {
         std::uint16_t Y = 0, M = 0, D = 0;
-        DateUtils::DecodeDate(DateUtils::Now(), Y, M, D);
+        DateUtils::DecodeDate(LocalClock::Now(), Y, M, D);
         Request.FromYear = Y;
         Request.FromMonth = M;
     }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <exception>
 
+#include "LocalClock.h"
 #include "MainForm.h"
 #include "MoonNow.h"
 #include "MoonNowText.h"
@@ -84,7 +85,7 @@ void TForm1::SendDueReminder(TDateTime LocalNow) {
 }
 
 void TForm1::MoonNowTick() {
-    const TDateTime LocalNow = DateUtils::Now();
+    const TDateTime LocalNow = LocalClock::Now();
     UpdateTrayTip(LocalNow);
     SendDueReminder(LocalNow);
 

@@ -29,7 +29,7 @@ void TForm1::UpdatePhaseTips() {
     const std::vector<DayModel::TLocalInstant> Instants =
         PhaseTipInstants_.LocalMonth(Year, Month, DayModel::TUtcOffset{TimeOffset_});
 
-    const QLocale Locale = QLocale::system();
+    const QLocale Locale;  // the system's unless the application sets another
     const QString DateFormat = Locale.dateFormat(QLocale::LongFormat);
     const QString TimeFormat = HourMinuteFormat(Locale.timeFormat(QLocale::ShortFormat));
     std::array<QStringList, 4> KindLines;

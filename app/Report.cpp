@@ -9,6 +9,7 @@
 
 #include "DarkHoursText.h"
 #include "FigureText.h"
+#include "LocalClock.h"
 #include "SettingsPlace.h"
 #include "StartSettings.h"
 #include "TimeText.h"
@@ -248,7 +249,7 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
 
         // Today at the present time of day, as the window's calendar holds it; a date asked
         // for at its local noon, so that its report does not depend on when it runs.
-        TDateTime Instant = DateUtils::Now();
+        TDateTime Instant = LocalClock::Now();
         if (Options.Date)
             Instant = DateUtils::EncodeDate(Options.Date->year(), Options.Date->month(),
                                             Options.Date->day()) +

@@ -16,7 +16,7 @@ QString FilePath(const QString& Folder) {
 }
 
 TLoadResult Load(TSettings& Settings, const QString& Path) {
-    const TLoadResult Result = Settings.Load(QFile::encodeName(Path).toStdString());
+    const TLoadResult Result = Settings.Load(Path.toUtf8().toStdString());
     if (Result == lrLoaded) {
         Settings.FillMissingLines();
     } else if (Result == lrNoFile) {
@@ -28,7 +28,7 @@ TLoadResult Load(TSettings& Settings, const QString& Path) {
 }
 
 bool Save(const TSettings& Settings, const QString& Path) {
-    return Settings.Save(QFile::encodeName(Path).toStdString());
+    return Settings.Save(Path.toUtf8().toStdString());
 }
 
 }  // namespace StartSettings

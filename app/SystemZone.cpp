@@ -6,7 +6,7 @@
 #include <QTimeZone>
 #include <cstdint>
 
-#include "DateUtils.h"
+#include "LocalClock.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ std::function<QByteArray()>& ZoneIdHook() {
 
 // The present instant: the clock's local date-time in the system's zone.
 QDateTime PresentInstant() {
-    const TDateTime Now = DateUtils::Now();
+    const TDateTime Now = LocalClock::Now();
     std::uint16_t Y = 0, M = 0, D = 0, H = 0, Min = 0, S = 0, Ms = 0;
     if (!DateUtils::TryDecodeDate(Now, Y, M, D)) return QDateTime::currentDateTime();
     DateUtils::DecodeTime(Now, H, Min, S, Ms);

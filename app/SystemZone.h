@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's time zone as a first start takes it: its IANA id, and its offset from UTC
-// and daylight-saving state at the present instant (DateUtils::Now, so that a fixed clock
+// and daylight-saving state at the present instant (LocalClock::Now, so that a fixed clock
 // fixes them too). Qt Core only.
 
 #include <QByteArray>

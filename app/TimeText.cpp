@@ -29,7 +29,7 @@ QString TimeText(TDateTime Value) {
     if (!std::isfinite(Value)) return QStringLiteral("-");
     std::uint16_t Hour = 0, Min = 0, Sec = 0, MSec = 0;
     DateUtils::DecodeTime(Value, Hour, Min, Sec, MSec);
-    const QLocale Locale = QLocale::system();
+    const QLocale Locale;  // the system's unless the application sets another
     return Locale.toString(QTime(Hour, Min, Sec, MSec),
                            WithoutTimeZone(Locale.timeFormat(QLocale::LongFormat)));
 }

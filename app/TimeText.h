@@ -13,8 +13,9 @@
 // "H:mm:ss (t)" gives "H:mm:ss"; quoted literals stay as they are.
 QString WithoutTimeZone(const QString& Format);
 
-// The time of day of Value (its fraction) in the system locale's long time format without
-// its zone field; "-" for a value that is not a finite number.
+// The time of day of Value (its fraction) in the default locale's long time format (the
+// system's unless the application sets another) without its zone field; "-" for a value
+// that is not a finite number.
 QString TimeText(TDateTime Value);
 
 // A time format of hours and minutes from a locale's time format: its seconds (with the

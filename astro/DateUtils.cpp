@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DateUtils.h"
 
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 namespace DateUtils {
 namespace {
@@ -24,26 +22,6 @@ constexpr double MinDate = -693593.0;  // 1 January 0001
 constexpr double MaxDate = 2958466.0;  // 1 January 10000, exclusive
 
 constexpr const char* DecodeErrorText = "Invalid date-time to decode";
-
-std::function<TDateTime()>& ClockSlot() {
-    static std::function<TDateTime()> Clock;
-    return Clock;
-}
-
-TDateTime SystemNow() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    const std::int64_t day =
-        DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                      static_cast<unsigned>(local.tm_mday)) +
-        UnixEpochDay;
-    return static_cast<double>(day) +
-           EncodeTime(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms));
-}
 
 }  // namespace
 
@@ -124,15 +102,5 @@ int DayOfWeek(TDateTime D) {
 
 TDateTime DateOf(TDateTime D) { return std::floor(D); }
 TDateTime TimeOf(TDateTime D) { return D - std::floor(D); }
-
-TDateTime Now() {
-    const auto& Clock = ClockSlot();
-    return Clock ? Clock() : SystemNow();
-}
-
-TDateTime Today() { return DateOf(Now()); }
-TDateTime CurrentTime() { return TimeOf(Now()); }
-
-void SetClock(std::function<TDateTime()> Clock) { ClockSlot() = std::move(Clock); }
 
 }  // namespace DateUtils

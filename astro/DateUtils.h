@@ -6,7 +6,6 @@
 // years 1..9999.
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 
 using TDateTime = double;
@@ -43,12 +42,5 @@ int DayOfWeek(TDateTime D);
 // The whole day an instant falls in, and its time of day.
 TDateTime DateOf(TDateTime D);
 TDateTime TimeOf(TDateTime D);
-
-// The computer's local date and time, read from a replaceable clock so that tests can
-// fix "today". An empty function restores the system clock.
-TDateTime Now();
-TDateTime Today();        // Now() without its time of day
-TDateTime CurrentTime();  // Now()'s time of day
-void SetClock(std::function<TDateTime()> Clock);
 
 }  // namespace DateUtils

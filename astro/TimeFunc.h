@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Time, Sun and Moon: time-zone access, Julian Day, sidereal time, apparent places and
+// Time, Sun and Moon: local time by a zone bias, Julian Day, sidereal time, apparent places and
 // distances of Sun and Moon, the Moon's parallax and illuminated fraction, rise, transit
 // and set, equinoxes and solstices. Low-accuracy methods of J. Meeus, Astronomical
 // Algorithms, 1st ed. (1991). Date-times are taken as Universal Time (no Delta T), except
@@ -42,9 +42,9 @@ namespace TimeFunc {
 // Kilometres per astronomical unit, as the library takes it.
 inline constexpr long double KmPerAU = 149597869;
 
-// Minutes to add to local time to reach UTC, for the zone state in force now.
-int TimeZoneBias();
-TDateTime UniversalToLocal(TDateTime D);
+// ZoneBias: minutes to add to local time to reach UTC (-60 for UTC+1). The library never
+// reads the computer's zone; the caller hands it in.
+TDateTime UniversalToLocal(TDateTime D, int ZoneBias);
 
 long double NormalizeDegrees(long double a);  // 0 <= r < 360
 long double SinD(long double a);
@@ -89,10 +89,11 @@ TDateTime CalcMoonSet(TDateTime Date, long double Latitude, long double Longitud
 TDateTime CalcMoonTransit(TDateTime Date, long double Latitude, long double Longitude);
 
 // Event: 0 = December solstice, 1 = March equinox, 2 = June solstice, 3 = September
-// equinox. Local time of the computer. Years -1000..3000; throws E_OutOfAlgorithRange
-// outside. An event before 15 October 1582 (every event of the years up to 999) and an
-// event code above 3 give UniversalToLocal(0): the date-time 0 in local time.
-TDateTime SeasonStart(int Year, std::uint8_t Event);
+// equinox. Local time of the zone bias given (as UniversalToLocal). Years -1000..3000;
+// throws E_OutOfAlgorithRange outside. An event before 15 October 1582 (every event of the
+// years up to 999) and an event code above 3 give UniversalToLocal(0, ZoneBias): the
+// date-time 0 in local time.
+TDateTime SeasonStart(int Year, std::uint8_t Event, int ZoneBias);
 
 // The true phases of a calendar month of UT, in order, a kind twice where the month holds
 // it twice (three to five of them): the instants at which the Moon's apparent geocentric

@@ -28,10 +28,10 @@ long double Interpolate3(long double y1, long double y2, long double y3, long do
 }
 
 struct TRiseSetState {
-    TBodyPosition Day[3];  // 0h UT of D0 - 1, D0, D0 + 1
-    long double Theta0;    // sidereal time at 0h UT of D0
-    long double h0;        // standard altitude
-    long double Latitude, Longitude;
+    TBodyPosition Day[3];    // 0h UT of D0 - 1, D0, D0 + 1
+    long double Theta0 = 0;  // sidereal time at 0h UT of D0
+    long double h0 = 0;      // standard altitude
+    long double Latitude = 0, Longitude = 0;
 };
 
 enum TCorrectionKind { ckTransit = 0, ckRise = 1, ckSet = 2 };
@@ -105,9 +105,10 @@ TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long do
     const long double H0 = (CosH0 < -1 || CosH0 > 1) ? 0 : ArcCosD(CosH0);
 
     // Guarded block: any arithmetic fault in it makes all three events 0h of the day. The
-    // caller's own flags are kept as they were.
-    std::fexcept_t CallerFlags;
-    std::fegetexceptflag(&CallerFlags, FaultFlags);
+    // caller's own flags are kept as they were. They are put back by clearing and raising,
+    // not by fesetexceptflag: mingw-w64's fesetexceptflag also rewrites the SSE exception
+    // masks (MXCSR 0x1f80 becomes 0x1900), so the next invalid operation anywhere would trap.
+    const int CallerFlags = std::fetestexcept(FaultFlags);
     std::feclearexcept(FaultFlags);
     long double m0 = (S.Day[1].RightAscension + Longitude - S.Theta0) / 360;
     long double m1 = m0 - H0 / 360;
@@ -122,7 +123,8 @@ TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long do
     // flag test.
     volatile long double Fractions[3] = {m0, m1, m2};
     const bool Fault = std::fetestexcept(FaultFlags) != 0;
-    std::fesetexceptflag(&CallerFlags, FaultFlags);
+    std::feclearexcept(FaultFlags);
+    if (CallerFlags != 0) std::feraiseexcept(CallerFlags);
     m0 = Fault ? 0 : Fractions[0];
     m1 = Fault ? 0 : Fractions[1];
     m2 = Fault ? 0 : Fractions[2];

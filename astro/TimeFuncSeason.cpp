@@ -7,11 +7,11 @@
 
 namespace TimeFunc {
 
-TDateTime SeasonStart(int Year, std::uint8_t Event) {
+TDateTime SeasonStart(int Year, std::uint8_t Event, int ZoneBias) {
     if (Year < -1000 || Year > 3000) throw E_OutOfAlgorithRange();
     // Every event of these years lies before the Gregorian reform, where JulianToDateTime
     // gives 0.
-    if (Year <= 999) return UniversalToLocal(0);
+    if (Year <= 999) return UniversalToLocal(0, ZoneBias);
 
     const long double Y = (Year - 2000) / 1000.0L;
     long double JDE0 = 0;
@@ -25,8 +25,8 @@ TDateTime SeasonStart(int Year, std::uint8_t Event) {
     long double S = 0;
     for (const auto& Term : TimeFuncTables::SeasonTerms) S += Term.A * CosD(Term.B + Term.C * T);
     const long double JDE = JDE0 + 0.00001L * S / DeltaLambda;
-    // JDE taken as a UT Julian Day; the zone's bias is the one in force now.
-    return UniversalToLocal(JulianToDateTime(JDE));
+    // JDE taken as a UT Julian Day; the caller's zone bias is the one in force now.
+    return UniversalToLocal(JulianToDateTime(JDE), ZoneBias);
 }
 
 }  // namespace TimeFunc

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Time-zone access, Julian Day and sidereal time.
-
-#include <ctime>
+// Local time by a zone bias, Julian Day and sidereal time.
 
 #include "TimeFunc.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace TimeFunc {
 namespace {
@@ -19,29 +13,7 @@ constexpr long double GregorianReformJD = 2299160.5L;
 
 }  // namespace
 
-int TimeZoneBias() {
-#ifdef _WIN32
-    TIME_ZONE_INFORMATION Info{};
-    switch (GetTimeZoneInformation(&Info)) {
-        case TIME_ZONE_ID_STANDARD:
-            return static_cast<int>(Info.Bias + Info.StandardBias);
-        case TIME_ZONE_ID_DAYLIGHT:
-            return static_cast<int>(Info.Bias + Info.DaylightBias);
-        case TIME_ZONE_ID_UNKNOWN:
-            // A zone without daylight-saving rules (Japan, India): its bias still holds.
-            return static_cast<int>(Info.Bias);
-        default:
-            return 0;
-    }
-#else
-    const std::time_t Now = std::time(nullptr);
-    std::tm Local{};
-    if (localtime_r(&Now, &Local) == nullptr) return 0;
-    return static_cast<int>(-Local.tm_gmtoff / 60);
-#endif
-}
-
-TDateTime UniversalToLocal(TDateTime D) { return D - TimeZoneBias() / 1440.0; }
+TDateTime UniversalToLocal(TDateTime D, int ZoneBias) { return D - ZoneBias / 1440.0; }
 
 long double DateTimeToJulian(TDateTime D) {
     if (D < GregorianReform) return 0;

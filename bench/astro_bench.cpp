@@ -63,7 +63,7 @@ void BM_CalcMoonRise(benchmark::State& State) {
 BENCHMARK(BM_CalcMoonRise);
 
 void BM_SeasonStart(benchmark::State& State) {
-    for (auto _ : State) benchmark::DoNotOptimize(SeasonStart(2004, 1));
+    for (auto _ : State) benchmark::DoNotOptimize(SeasonStart(2004, 1, 0));
 }
 BENCHMARK(BM_SeasonStart);
 

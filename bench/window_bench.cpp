@@ -24,6 +24,7 @@
 #include "BenchSupport.h"
 #include "DateUtils.h"
 #include "Dialogs.h"
+#include "LocalClock.h"
 #include "MainForm.h"
 #include "OneDaysData.h"
 #include "TrayIcon.h"
@@ -52,7 +53,7 @@ public:
         if (File.open(QIODevice::WriteOnly))
             File.write("59\r\n-18\r\n1\r\n13\r\n1\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
         File.close();
-        DateUtils::SetClock([] { return Today; });
+        LocalClock::SetClock([] { return Today; });
         TFormStart FormStart;
         FormStart.SettingsFolder = QDir::currentPath();
         FormStart.ShowMessage = [](const QString&) {};
@@ -64,7 +65,7 @@ public:
     }
     ~TStartedWindow() {
         Form_.reset();
-        DateUtils::SetClock({});
+        LocalClock::SetClock({});
         QDir::setCurrent(OldDir_);
     }
     TStartedWindow(const TStartedWindow&) = delete;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FileReplace.h"
+#include "FileReplaceNames.h"
 
 namespace FileReplace {
 
@@ -78,24 +79,6 @@ bool FindTarget(const std::string& Path, TTarget& Target) {
     return S_ISREG(st.st_mode) && ::access(Target.Path.c_str(), W_OK) == 0;
 }
 
-// The process number in a temporary's name "Base.<pid>.<attempt>.tmp"; 0 for any other name.
-pid_t TemporaryOwner(std::string_view Entry, std::string_view Base) {
-    constexpr std::string_view Suffix = ".tmp";
-    if (Entry.size() <= Base.size() + 1 + Suffix.size() || Entry.substr(0, Base.size()) != Base ||
-        Entry[Base.size()] != '.' || Entry.substr(Entry.size() - Suffix.size()) != Suffix)
-        return 0;
-    const std::string_view middle =
-        Entry.substr(Base.size() + 1, Entry.size() - Base.size() - 1 - Suffix.size());
-    const std::size_t dot = middle.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == middle.size()) return 0;
-    const auto digits = [](std::string_view Text) {
-        return Text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    const std::string_view pid = middle.substr(0, dot);
-    if (!digits(pid) || !digits(middle.substr(dot + 1)) || pid.size() > 9) return 0;
-    return static_cast<pid_t>(std::strtol(std::string(pid).c_str(), nullptr, 10));
-}
-
 // Gone only when the system says there is no such process: kill fails with EPERM for a
 // process of another user that still runs, whose save may be under way.
 bool ProcessIsGone(pid_t Owner) { return ::kill(Owner, 0) != 0 && errno == ESRCH; }
@@ -108,7 +91,8 @@ void RemoveStaleTemporaries(const std::string& Path) {
     if (directory == nullptr) return;
     std::vector<std::string> stale;
     while (const dirent* entry = ::readdir(directory)) {
-        const pid_t owner = TemporaryOwner(entry->d_name, base);
+        const auto owner = static_cast<pid_t>(
+            TemporaryOwner(std::string_view(entry->d_name), std::string_view(base)));
         if (owner > 0 && owner != ::getpid() && ProcessIsGone(owner))
             stale.emplace_back(entry->d_name);
     }
@@ -131,7 +115,7 @@ bool ReplaceFile(const std::string& Path, std::string_view Data) {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary =
-            target.Path + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+            target.Path + TemporarySuffix<char>(static_cast<unsigned long>(::getpid()), attempt);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }

@@ -10,9 +10,9 @@ namespace Seasons {
 
 // The day an instant falls in is its floor: before 1900 date-times are negative and
 // truncation would give the next day.
-TSeasonDays SeasonDaysOf(int Year) {
-    const auto DayOf = [Year](std::uint8_t Event) {
-        return static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Year, Event)));
+TSeasonDays SeasonDaysOf(int Year, int ZoneBias) {
+    const auto DayOf = [Year, ZoneBias](std::uint8_t Event) {
+        return static_cast<std::int32_t>(std::floor(TimeFunc::SeasonStart(Year, Event, ZoneBias)));
     };
     TSeasonDays Days;
     Days.Winter = DayOf(0);

@@ -10,8 +10,8 @@
 
 namespace Seasons {
 
-// The day each turning point of one year falls in (its date-time's floor), in the
-// computer's local time.
+// The day each turning point of one year falls in (its date-time's floor), in the local
+// time of a zone bias (TimeFunc::UniversalToLocal; the computer's from LocalClock).
 struct TSeasonDays {
     std::int32_t Winter = 0;  // December solstice
     std::int32_t Spring = 0;  // March equinox
@@ -23,7 +23,7 @@ struct TSeasonDays {
 // Years -1000..3000; throws E_OutOfAlgorithRange outside. A turning point before
 // 15 October 1582 has the day of date-time 0 in local time (30 December 1899 for a zone
 // at or east of Greenwich).
-TSeasonDays SeasonDaysOf(int Year);
+TSeasonDays SeasonDaysOf(int Year, int ZoneBias);
 
 // 0 winter, 1 spring, 2 summer, 3 autumn, by the turning points given (those of the
 // displayed year, also for a date of another year): the day of a turning point opens its

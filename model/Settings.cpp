@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+
+#include "WidePath.h"
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,7 +70,9 @@ bool ParseInteger(std::string_view Text, int& Value) {
 #ifdef _WIN32
 
 TLoadResult ReadWholeFile(const char* Name, std::size_t Limit, std::string& Data) {
-    const int fd = _open(Name, _O_RDONLY | _O_BINARY);
+    // The name is UTF-8: its wide form opens any name.
+    const std::wstring Wide = WidePath(Name);
+    const int fd = Wide.empty() ? -1 : _wopen(Wide.c_str(), _O_RDONLY | _O_BINARY);
     if (fd < 0) return errno == ENOENT ? lrNoFile : lrUnreadable;
     struct _stat64 st {};
     bool ok = _fstat64(fd, &st) == 0 && (st.st_mode & _S_IFMT) == _S_IFREG &&

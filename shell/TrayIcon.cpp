@@ -11,7 +11,7 @@
 
 #include "MinimizeReach.h"
 #include "StatusNotifierWatch.h"
-#include "X11Taskbar.h"
+#include "Taskbar.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         // window manager restoring it) comes after and must leave the state alone.
         if (Watched == Window_ && Event->type() == QEvent::Show && !Event->spontaneous()) {
             KeptOut_ = Available_();
-            if (KeptOut_) WriteSkipTaskbar(Window_);
+            WriteSkipTaskbar(Window_, KeptOut_);
         }
         return false;
     }

@@ -138,8 +138,8 @@ bool StatusNotifierHost();
 
 // Keeps Window out of the taskbar and the pager from its next show on, each time it is
 // shown while a notification area exists by Available (where there is none the window
-// keeps its entry, the only way back to it). On X11 this is the window's _NET_WM_STATE;
-// elsewhere nothing.
+// keeps its entry, the only way back to it). On X11 this is the window's _NET_WM_STATE, on
+// Windows its tool-window style; elsewhere nothing.
 void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available = TrayAvailable);
 
 // Whether Window's last show kept it out of the taskbar and it is still shown.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "X11Taskbar.h"
-
 #include <QGuiApplication>
 #include <QWidget>
+
+#include "Taskbar.h"
 
 #ifdef SELVANE_HAVE_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -24,8 +24,9 @@ xcb_atom_t InternAtom(xcb_connection_t* Connection, const char* Name) {
 }  // namespace
 #endif
 
-void WriteSkipTaskbar([[maybe_unused]] QWidget* Window) {
+void WriteSkipTaskbar([[maybe_unused]] QWidget* Window, [[maybe_unused]] bool Skip) {
 #ifdef SELVANE_HAVE_XCB
+    if (!Skip) return;
     // The offscreen platform offers the X11 interface too, without a connection.
     if (QGuiApplication::platformName() != u"xcb") return;
     auto* X11 = qApp->nativeInterface<QNativeInterface::QX11Application>();

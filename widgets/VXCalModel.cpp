@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Holidays.h"
+#include "LocalClock.h"
 #include "Seasons.h"
 #include "VXCal.h"
 #include "VXCalAccessible.h"
@@ -94,7 +95,7 @@ TVXCalendar::TVXCalendar(QWidget* Parent) : TDrawGrid(Parent) {
     SetRowCount(7);
     resize(192, height());
 
-    FSelectedDate = DateUtils::Now();
+    FSelectedDate = LocalClock::Now();
 
     YearChange();
     CalcSeasonStarts();
@@ -154,8 +155,8 @@ void TVXCalendar::SetDateElement(int Index, int Value) {
     const bool Exists = DateUtils::TryEncodeDate(NewYear, NewMonth, NewDay, Encoded);
     // A year without season days is refused before anything is stored: the error reaches the
     // caller and the date and the season starts stay as they were.
-    if (Exists && YearChanged) (void)Seasons::SeasonDaysOf(NewYear);
-    if (Exists) FSelectedDate = Encoded + DateUtils::CurrentTime();
+    if (Exists && YearChanged) (void)Seasons::SeasonDaysOf(NewYear, LocalClock::ZoneBias());
+    if (Exists) FSelectedDate = Encoded + LocalClock::CurrentTime();
 
     FCalendarOptions.Exclude(coUseCurrentDate);
     UpdateCalendar(0);
@@ -192,7 +193,7 @@ void TVXCalendar::ChangeMonth(int Delta) {
         DateUtils::DecodeDate(DateUtils::EncodeDate(Y, M, Edge) + Delta, Y2, M2, D2);
         const int Length = VXUtils::DaysOfMonth(Y2, M2);
         const int NewDay = Wanted < Length ? Wanted : Length;
-        SetSelectedDate(DateUtils::EncodeDate(Y2, M2, NewDay) + DateUtils::CurrentTime());
+        SetSelectedDate(DateUtils::EncodeDate(Y2, M2, NewDay) + LocalClock::CurrentTime());
         MonthChange();
     } catch (const std::exception&) {
         // A month change that cannot be made is simply not made.
@@ -225,7 +226,7 @@ void TVXCalendar::SetDrawStyle(TCalendarDrawStyle Value) {
 void TVXCalendar::SetCalendarOptions(TCalendarOptions Value) {
     if (Value == FCalendarOptions) return;
     if (Value.Contains(coUseCurrentDate) && !FCalendarOptions.Contains(coUseCurrentDate))
-        FSelectedDate = DateUtils::Now();
+        FSelectedDate = LocalClock::Now();
     TGridOptions Grid = Options();
     if (Value.Contains(coGridLines) && !FCalendarOptions.Contains(coGridLines)) {
         Grid.Include(goVertLine);
@@ -328,7 +329,7 @@ void TVXCalendar::YearChange() {
 
 // The whole days of the four turning points of the displayed year; the day codes follow them.
 void TVXCalendar::CalcSeasonStarts() {
-    FSeasonDays = Seasons::SeasonDaysOf(Year());
+    FSeasonDays = Seasons::SeasonDaysOf(Year(), LocalClock::ZoneBias());
     CalcDayCodes(Year(), Month());
 }
 

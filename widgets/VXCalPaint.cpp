@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include "LocalClock.h"
 #include "TextContrast.h"
 #include "VXCal.h"
 
@@ -66,7 +67,7 @@ void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
         Cell.Day = DayAt(ACol, ARow);
         const TDateTime CellDate =
             Cell.Day > 0 ? DateUtils::EncodeDate(Year(), Month(), Cell.Day) : 0;
-        Cell.IsToday = CellDate == DateUtils::Today();
+        Cell.IsToday = CellDate == LocalClock::Today();
 
         UseRole(&TCalendarColors::Standard);
         if (FDrawStyle == cdsButtons || ARow == 0) PaintButtonFace(Cell, ARow);

@@ -272,6 +272,10 @@ TEST(CommandLine, SettingsFolderIsMadeWithItsParentsAndMustBeAFolder) {
 }
 
 TEST(CommandLine, XdgNamesTheUsersConfigurationFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "on Windows xdg names the application-data folder, not $XDG_CONFIG_HOME, "
+                    "and an absolute path has a drive";
+#endif
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
     const QByteArray Old = qgetenv("XDG_CONFIG_HOME");

@@ -60,7 +60,7 @@ void TFormTest::TearDown() {
     else
         qputenv("TZDIR", OldTzDir);
     SetSystemZoneIdHook({});
-    DateUtils::SetClock({});
+    LocalClock::SetClock({});
     QDir::setCurrent(OldDir);
     QCoreApplication::instance()->removeEventFilter(&Held);
 }
@@ -99,7 +99,7 @@ std::vector<std::string> TFormTest::LinesWith(
 }
 
 void TFormTest::Build(TDateTime Now) {
-    DateUtils::SetClock([Now] { return Now; });
+    LocalClock::SetClock([Now] { return Now; });
     Form = std::make_unique<TForm1>(FormStart);
 }
 

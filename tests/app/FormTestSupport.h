@@ -23,6 +23,7 @@
 
 #include "DateUtils.h"
 #include "Image.h"
+#include "LocalClock.h"
 #include "MainForm.h"
 #include "Timer.h"
 #include "VXCal.h"

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "FormTestSupport.h"
+#include "LocalClock.h"
 #include "MoonNow.h"
 #include "ReminderDialog.h"
 #include "ReminderFile.h"
@@ -49,7 +50,7 @@ protected:
     QString Tip() const { return Form->TrayMoon()->Tip(); }
     QTimer* CheckTimer() const { return Form->findChild<QTimer*>(QStringLiteral("MoonNowTimer")); }
     void TickAt(TDateTime Now) {
-        DateUtils::SetClock([Now] { return Now; });
+        LocalClock::SetClock([Now] { return Now; });
         Form->MoonNowTick();
     }
 };

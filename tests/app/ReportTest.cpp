@@ -327,7 +327,7 @@ TEST_F(ReportWindow, DateAndPlaceOptionsGiveTheSameFigures) {
     // The clock on another day at another time of day, the settings file gone: the options
     // alone give the day, the place and the offset.
     QFile::remove(QDir(Dir.path()).filePath(QStringLiteral("svpref.ini")));
-    DateUtils::SetClock([] { return At(1999, 3, 3, 17, 45); });
+    LocalClock::SetClock([] { return At(1999, 3, 3, 17, 45); });
     const TRun Plain = RunReport(Options);
     Options.Json = true;
     const TRun Json = RunReport(Options);
@@ -339,7 +339,7 @@ TEST_F(ReportWindow, DateAndPlaceOptionsGiveTheSameFigures) {
 // that cannot be read leaves the design defaults, as in the window. Neither run makes or
 // writes anything.
 TEST_F(ReportWindow, MissingSettingsSayWhyAndTouchNothing) {
-    DateUtils::SetClock([] { return At(2000, 1, 1); });
+    LocalClock::SetClock([] { return At(2000, 1, 1); });
     const QString Missing = QDir(Dir.path()).filePath(QStringLiteral("no such folder"));
     const TRun R = RunReport(ReportOptions(false), Missing);
     EXPECT_EQ(R.Status, 0);
@@ -361,7 +361,7 @@ TEST_F(ReportWindow, MissingSettingsSayWhyAndTouchNothing) {
 // The keys and the ISO form of the JSON: 21 June 2004 at 59.33 N 18.07 E in UTC; the sun
 // rise and the full-moon day are this code's output, pinned on purpose.
 TEST(Report, JsonKeysAndIsoTimes) {
-    DateUtils::SetClock([] { return DateUtils::EncodeDate(2004, 6, 21) + 0.5; });
+    LocalClock::SetClock([] { return DateUtils::EncodeDate(2004, 6, 21) + 0.5; });
     CommandLine::TOptions Options;
     Options.Action = CommandLine::caReport;
     Options.Json = true;
@@ -372,7 +372,7 @@ TEST(Report, JsonKeysAndIsoTimes) {
     QTextStream O(&Out), E(&Err);
     ASSERT_EQ(Report::Run(Options, QString(), O, E), 0);
     O.flush();
-    DateUtils::SetClock({});
+    LocalClock::SetClock({});
     const QJsonObject J = QJsonDocument::fromJson(Out.toUtf8()).object();
     const QStringList Keys = {
         "date",           "latitude", "longitude",   "offsetHours",   "moonPhasePercent",

@@ -89,6 +89,8 @@ QString KindOf(const QString& Path) {
 TEST_F(SettingsSave, WhatIsNotARegularFileIsReportedAndLeftAlone) {
     const TNotAFile Cases[] = {
         {"a folder", [](const QString& F) { return QDir(F).mkdir(QStringLiteral("svpref.ini")); }},
+#ifndef _WIN32
+        // Windows has no FIFOs in the file system, and QFile::link makes a shortcut there.
         {"a FIFO",
          [](const QString& F) {
              return ::mkfifo(QFile::encodeName(F + QStringLiteral("/svpref.ini")).constData(),
@@ -105,6 +107,7 @@ TEST_F(SettingsSave, WhatIsNotARegularFileIsReportedAndLeftAlone) {
              return QDir(F).mkdir(QStringLiteral("folder")) &&
                     QFile::link(QStringLiteral("folder"), F + QStringLiteral("/svpref.ini"));
          }},
+#endif
     };
     for (const TNotAFile& C : Cases) {
         SCOPED_TRACE(C.Name);

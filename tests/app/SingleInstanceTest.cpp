@@ -59,7 +59,15 @@ TEST(SingleInstance, TheNameIsAHashOfTheCanonicalFolder) {
         bool Same;
     };
     const TCase Cases[] = {
-        {"a/", true}, {"a/b/..", true}, {"./a", true}, {"link", true}, {"a/b", false}, {"c", false},
+        {"a/", true},
+        {"a/b/..", true},
+        {"./a", true},
+#ifndef _WIN32
+        // On Windows QFile::link makes a shortcut file, which is no folder.
+        {"link", true},
+#endif
+        {"a/b", false},
+        {"c", false},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(C.Spelling);

@@ -1,39 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Helpers shared by the astronomy tests: a time-zone pin, and reading a worked time of day.
+// Helpers shared by the astronomy tests: reading a worked time of day.
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
 
 #include "DateUtils.h"
 
 namespace AstroTest {
-
-// Sets TZ for the life of the object and restores the previous setting afterwards.
-class TZoneGuard {
-public:
-    explicit TZoneGuard(const char* Zone) {
-        if (const char* Old = std::getenv("TZ")) Previous = Old;
-        setenv("TZ", Zone, 1);
-        tzset();
-    }
-    ~TZoneGuard() {
-        if (Previous)
-            setenv("TZ", Previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    TZoneGuard(const TZoneGuard&) = delete;
-    TZoneGuard& operator=(const TZoneGuard&) = delete;
-
-private:
-    std::optional<std::string> Previous;
-};
 
 // Seconds of "hh:mm:ss".
 inline double ClockSeconds(const char* Text) {

@@ -140,13 +140,3 @@ TEST(DateUtils, TimeOfDayBefore1900IsLinear) {
     EXPECT_EQ(s, 13);
     EXPECT_EQ(ms, 250);
 }
-
-TEST(DateUtils, ReplaceableClock) {
-    const TDateTime fixed = EncodeDate(2009, 5, 17) + EncodeTime(18, 30, 0, 0);
-    SetClock([fixed] { return fixed; });
-    EXPECT_EQ(Now(), fixed);
-    EXPECT_EQ(Today(), EncodeDate(2009, 5, 17));
-    EXPECT_NEAR(CurrentTime(), EncodeTime(18, 30, 0, 0), 1e-9);
-    SetClock({});
-    EXPECT_GT(Now(), EncodeDate(2020, 1, 1));
-}

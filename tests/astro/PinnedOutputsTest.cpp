@@ -3,12 +3,14 @@
 // the documented steps (before any speed work) and reproduce under g++ -O2 and clang -O0
 // with sanitizers alike: a change of a constant, of the order of an evaluation or of a
 // single rounding shows here, however small. They hold for x86-64 (80-bit long double) with
-// glibc's extended-precision sine and cosine; another libm may differ in the last bits.
+// glibc's extended-precision sine and cosine; another libm may differ in the last bits, so
+// each maths library the program is built with has its table of the outputs that differ.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AstroTestSupport.h"
@@ -58,6 +60,22 @@ const TPin Pins[] = {
 };
 // clang-format on
 
+// mingw-w64's libm (the Windows build): its long-double atan2l differs from glibc's in the
+// last bit of the two right ascensions; every other output is glibc's to the bit.
+[[maybe_unused]] const TPin MingwPins[] = {
+    {"MoonPosition 1992-04-12 RightAscension", 0x8.6b03fda730d9428p+4L},
+    {"MoonTopocentric 1992-04-12 RightAscension", 0x8.62ae027ffacdbeep+4L},
+};
+
+// The pin of this build's maths library.
+long double Expected(const TPin& Pin) {
+#ifdef __MINGW32__
+    for (const TPin& Other : MingwPins)
+        if (std::string_view(Other.What) == Pin.What) return Other.Expected;
+#endif
+    return Pin.Expected;
+}
+
 std::string Hex(long double x) {
     char Text[64];
     std::snprintf(Text, sizeof Text, "%La", x);
@@ -65,7 +83,6 @@ std::string Hex(long double x) {
 }
 
 std::vector<long double> Outputs() {
-    AstroTest::TZoneGuard Zone("UTC0");
     std::vector<long double> Out;
     TBodyPosition M;
     MoonPosition(M, EncodeDate(1992, 4, 12));
@@ -90,7 +107,7 @@ std::vector<long double> Outputs() {
     Out.push_back(CalcMoonTransit(D, 59.33L, -18.07L));
     Out.push_back(CalcSunRise(EncodeDate(2004, 6, 21), 69, -18));
     Out.push_back(CalcMoonRise(EncodeDate(1850, 6, 21) + 0.75, 59.33L, -18.07L));
-    for (std::uint8_t Event = 0; Event < 4; ++Event) Out.push_back(SeasonStart(2004, Event));
+    for (std::uint8_t Event = 0; Event < 4; ++Event) Out.push_back(SeasonStart(2004, Event, 0));
     return Out;
 }
 
@@ -101,6 +118,6 @@ TEST(PinnedOutputs, EveryBitAsBefore) {
     ASSERT_EQ(Out.size(), std::size(Pins));
     for (std::size_t i = 0; i < Out.size(); ++i) {
         SCOPED_TRACE(Pins[i].What);
-        EXPECT_EQ(Hex(Out[i]), Hex(Pins[i].Expected));
+        EXPECT_EQ(Hex(Out[i]), Hex(Expected(Pins[i])));
     }
 }

@@ -5,6 +5,9 @@
 
 #include <cfenv>
 #include <cmath>
+#if defined(__x86_64__) || defined(__i386__)
+#include <xmmintrin.h>
+#endif
 
 #include "AstroTestSupport.h"
 #include "TimeFunc.h"
@@ -215,6 +218,59 @@ TEST(RiseTransitSet, KeepsTheCallersFloatingPointFlags) {
               FE_DIVBYZERO | FE_OVERFLOW)
         << "flags the caller had raised before stay raised";
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+// The floating-point exception masks: the x87 control word's and MXCSR's (bits 0-5 and 7-12).
+// A routine that keeps the caller's flags must leave these alone, or a masked operation
+// elsewhere starts to trap.
+struct TExceptionMasks {
+    unsigned X87 = 0, Sse = 0;
+    bool operator==(const TExceptionMasks&) const = default;
+};
+#if defined(__x86_64__) || defined(__i386__)
+TExceptionMasks ExceptionMasks() {
+    unsigned short ControlWord = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(ControlWord));
+    return {ControlWord & 0x3fu, _mm_getcsr() & 0x1f80u};
+}
+#endif
+
+TEST(RiseTransitSet, KeepsTheFloatingPointExceptionMasks) {
+#if defined(__x86_64__) || defined(__i386__)
+    const TDateTime D = EncodeDate(2004, 6, 21);
+    struct TCase {
+        int CallerFlags;
+        long double Longitude;
+        const char* Source;
+    };
+    const TCase Cases[] = {
+        {0, Longitude, "no flags raised, no fault"},
+        {0, 0xb.393f494748b3611p+4L, "no flags raised, a fault in the block"},
+        {FE_INVALID, Longitude, "the caller's invalid flag raised"},
+        {FE_DIVBYZERO | FE_OVERFLOW, 0xb.393f494748b3611p+4L, "two flags raised, a fault"},
+    };
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(c.Source);
+        std::feclearexcept(FE_ALL_EXCEPT);
+        if (c.CallerFlags != 0) std::feraiseexcept(c.CallerFlags);
+        const TExceptionMasks Before = ExceptionMasks();
+        CalcSunRise(D, 69, c.Longitude);
+        const TExceptionMasks After = ExceptionMasks();
+        EXPECT_EQ(After.X87, Before.X87) << std::hex << "x87 control word masks";
+        EXPECT_EQ(After.Sse, Before.Sse) << std::hex << "MXCSR masks";
+        EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), c.CallerFlags)
+            << "the caller's flags, exactly";
+        std::feclearexcept(FE_ALL_EXCEPT);
+    }
+    // The masks still mask: an invalid operation sets its flag and goes on.
+    volatile double Zero = 0;
+    const double NotANumber = Zero / Zero;
+    EXPECT_TRUE(std::isnan(NotANumber));
+    EXPECT_NE(std::fetestexcept(FE_INVALID), 0);
+    std::feclearexcept(FE_ALL_EXCEPT);
+#else
+    GTEST_SKIP() << "reads the x87 and SSE control registers, found on x86 only";
+#endif
 }
 
 TEST(RiseTransitSet, TimeOfDayOfTheRequest) {

@@ -11,7 +11,6 @@
 using namespace TimeFunc;
 using AstroTest::ClockSeconds;
 using AstroTest::SecondsAfter;
-using AstroTest::TZoneGuard;
 using DateUtils::EncodeDate;
 
 namespace {
@@ -45,16 +44,14 @@ const TSeasonCase SeasonCases[] = {
 }  // namespace
 
 TEST(SeasonStart, WorkedMoments) {
-    TZoneGuard Zone("UTC0");
     for (const auto& c : SeasonCases) {
         SCOPED_TRACE(c.Source);
         const TDateTime Day = EncodeDate(c.Year, c.M, c.D);
-        EXPECT_NEAR(SecondsAfter(Day, SeasonStart(c.Year, c.Event)), ClockSeconds(c.Time), 1.0);
+        EXPECT_NEAR(SecondsAfter(Day, SeasonStart(c.Year, c.Event, 0)), ClockSeconds(c.Time), 1.0);
     }
 }
 
 TEST(SeasonStart, RangeOfTheAlgorithm) {
-    TZoneGuard Zone("UTC0");
     struct TCase {
         int Year;
         bool Throws;
@@ -70,13 +67,13 @@ TEST(SeasonStart, RangeOfTheAlgorithm) {
         for (std::uint8_t Event = 0; Event < 4; ++Event) {
             if (c.Throws) {
                 try {
-                    SeasonStart(c.Year, Event);
+                    SeasonStart(c.Year, Event, 0);
                     ADD_FAILURE() << "no E_OutOfAlgorithRange";
                 } catch (const E_OutOfAlgorithRange& e) {
                     EXPECT_STREQ(e.what(), "Out of range of the algorithm");
                 }
             } else {
-                EXPECT_NO_THROW(SeasonStart(c.Year, Event));
+                EXPECT_NO_THROW(SeasonStart(c.Year, Event, 0));
             }
         }
     }
@@ -84,7 +81,7 @@ TEST(SeasonStart, RangeOfTheAlgorithm) {
 
 TEST(SeasonStart, ErrorIsARuntimeError) {
     try {
-        SeasonStart(-5000, 1);
+        SeasonStart(-5000, 1, 0);
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Out of range of the algorithm");
@@ -92,7 +89,6 @@ TEST(SeasonStart, ErrorIsARuntimeError) {
 }
 
 TEST(SeasonStart, EventsBeforeTheReformGiveTheOrigin) {
-    TZoneGuard Zone("UTC0");
     struct TCase {
         int Year;
         std::uint8_t Event;
@@ -108,21 +104,18 @@ TEST(SeasonStart, EventsBeforeTheReformGiveTheOrigin) {
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Source);
-        EXPECT_EQ(SeasonStart(c.Year, c.Event), 0);
+        EXPECT_EQ(SeasonStart(c.Year, c.Event, 0), 0);
     }
     // Pinned: this code's moment of the December solstice 1582, after the reform.
-    EXPECT_NEAR(SeasonStart(1582, 0), -115789.9196, 5e-5) << "December solstice 1582";
+    EXPECT_NEAR(SeasonStart(1582, 0, 0), -115789.9196, 5e-5) << "December solstice 1582";
 }
 
-TEST(SeasonStart, LocalTimeOfTheComputer) {
-    const TDateTime Universal = [] {
-        TZoneGuard Zone("UTC0");
-        return SeasonStart(2004, 1);
-    }();
-    TZoneGuard East("CET-1");  // bias -60
-    EXPECT_EQ(SeasonStart(2004, 1), Universal + 60 / 1440.0);
-    EXPECT_EQ(SeasonStart(500, 1), 1 / 24.0) << "30 December 1899, 01:00";
-    EXPECT_EQ(SeasonStart(2004, 4), SeasonStart(500, 1));
-    TZoneGuard WestSummer("EST5EDT,0/-24,J365/48");  // bias 240
-    EXPECT_EQ(SeasonStart(2004, 1), Universal - 240 / 1440.0);
+TEST(SeasonStart, LocalTimeOfTheZoneBiasGiven) {
+    const TDateTime Universal = SeasonStart(2004, 1, 0);
+    // One hour east (bias -60).
+    EXPECT_EQ(SeasonStart(2004, 1, -60), Universal + 60 / 1440.0);
+    EXPECT_EQ(SeasonStart(500, 1, -60), 1 / 24.0) << "30 December 1899, 01:00";
+    EXPECT_EQ(SeasonStart(2004, 4, -60), SeasonStart(500, 1, -60));
+    // Five hours west in summer time (bias 240).
+    EXPECT_EQ(SeasonStart(2004, 1, 240), Universal - 240 / 1440.0);
 }

@@ -91,7 +91,7 @@ TEST(TrigCallCount, PerRoutine) {
          Count([] { CalcSunRise(Day, Lat, Long); })},
         {"CalcMoonRise", 4 * (166 + 7) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 68) + 2 + 3 * 3 + 2 * 2,
          Count([] { CalcMoonRise(Day, Lat, Long); })},
-        {"SeasonStart", 0, 26, Count([] { SeasonStart(2004, 1); })},
+        {"SeasonStart", 0, 26, Count([] { SeasonStart(2004, 1, 0); })},
     };
     for (const auto& c : Cases) {
         SCOPED_TRACE(c.Routine);

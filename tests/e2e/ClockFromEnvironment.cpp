@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "DateUtils.h"
+#include "LocalClock.h"
 
 namespace {
 
@@ -21,10 +22,13 @@ const bool ClockSet = [] {
     if (!DateUtils::TryEncodeDate(Y, Mo, D, At)) return false;
     At += DateUtils::EncodeTime(H, Mi, S, 0);
     const auto From = std::chrono::steady_clock::now();
-    DateUtils::SetClock([At, From] {
-        const std::chrono::duration<double> Run = std::chrono::steady_clock::now() - From;
-        return static_cast<TDateTime>(At + Run.count() / 86400);
-    });
+    // The zone stays the system's, as the system clock's would.
+    LocalClock::SetClock(
+        [At, From] {
+            const std::chrono::duration<double> Run = std::chrono::steady_clock::now() - From;
+            return static_cast<TDateTime>(At + Run.count() / 86400);
+        },
+        LocalClock::System().ZoneBias);
     return true;
 }();
 

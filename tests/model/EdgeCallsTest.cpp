@@ -21,8 +21,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 TEST(ModelEdges, MonthsOutsideTheYearHaveNoDays) {
-    AstroTest::TZoneGuard Zone("UTC0");
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024, 0);
     for (int Month : {13, 0, -1, 14, 100, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(Month);
         const LunarPhase::TMonthPhases P = LunarPhase::MonthPhases(2024, Month, 1);
@@ -39,8 +38,7 @@ TEST(ModelEdges, MonthsOutsideTheYearHaveNoDays) {
 }
 
 TEST(ModelEdges, YearsOutsideTheDatesHaveNoDaysOrThrow) {
-    AstroTest::TZoneGuard Zone("UTC0");
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024, 0);
     struct TCase {
         int Year;
         const char* Source;
@@ -59,8 +57,7 @@ TEST(ModelEdges, YearsOutsideTheDatesHaveNoDaysOrThrow) {
 }
 
 TEST(ModelEdges, DateTimesThatDoNotDecode) {
-    AstroTest::TZoneGuard Zone("UTC0");
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2024, 0);
     struct TCase {
         double Date;
         std::uint8_t Season;

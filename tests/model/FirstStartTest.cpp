@@ -4,12 +4,12 @@
 // offset. Entries: latitude index 89 - degrees north or 90 + degrees south, longitude
 // index 180 - degrees west or 181 + degrees east, hundredths the nearest 36 arc seconds.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "FirstStart.h"
@@ -116,9 +116,14 @@ TEST(FirstStart, TheZoneRowGivesTheNearestListEntries) {
 class ZoneFolder : public testing::Test {
 protected:
     void SetUp() override {
-        std::string Pattern = (fs::temp_directory_path() / "selvane-zones-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
-        Folder = Pattern;
+        // A new folder of its own on every platform: create_directory is false for a name
+        // that is taken.
+        std::random_device Random;
+        for (int Attempt = 0;; ++Attempt) {
+            ASSERT_LT(Attempt, 100);
+            Folder = fs::temp_directory_path() / ("selvane-zones-" + std::to_string(Random()));
+            if (fs::create_directory(Folder)) break;
+        }
     }
     void TearDown() override { fs::remove_all(Folder); }
     void Write(const char* Name, const std::string& Text) {

@@ -18,11 +18,8 @@ using DateUtils::EncodeDate;
 
 namespace {
 
-// Season days are local: every test here reads them in UT.
-class HolidayRules : public ::testing::Test {
-protected:
-    AstroTest::TZoneGuard Zone{"UTC0"};
-};
+// Season days are local: every test here reads them in UT (zone bias 0).
+class HolidayRules : public ::testing::Test {};
 
 std::string DateText(int Y, int M, int D) {
     return std::to_string(Y) + "-" + std::to_string(M) + "-" + std::to_string(D);
@@ -30,7 +27,7 @@ std::string DateText(int Y, int M, int D) {
 
 template <std::size_t N>
 void CheckYear(int Year, TGermanState State, const THolidayCase (&Cases)[N]) {
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(Year);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(Year, 0);
     for (const THolidayCase& c : Cases) {
         SCOPED_TRACE(c.Source);
         const std::int32_t Code =
@@ -63,7 +60,7 @@ TEST_F(HolidayRules, Codes2009) {
 }
 
 TEST_F(HolidayRules, StateListsOfThePublicHolidays) {
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009, 0);
     struct TCase {
         TGermanState State;
         bool AllSaints, CorpusChristi, Epiphany, Assumption, Reformation, Repentance;
@@ -123,16 +120,16 @@ TEST_F(HolidayRules, LaterRulesWin) {
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Source);
-        EXPECT_EQ(
-            Holidays::HolidayCode(c.State, EncodeDate(c.Y, c.M, c.D), Seasons::SeasonDaysOf(c.Y)),
-            c.Code);
+        EXPECT_EQ(Holidays::HolidayCode(c.State, EncodeDate(c.Y, c.M, c.D),
+                                        Seasons::SeasonDaysOf(c.Y, 0)),
+                  c.Code);
     }
 }
 
 TEST_F(HolidayRules, SeasonStartsAreThoseGiven) {
     // The season rows use the days handed in (the displayed year's), compared by the day of
     // the year like every rule: 2009's spring day is day 79.
-    const Seasons::TSeasonDays Days2009 = Seasons::SeasonDaysOf(2009);
+    const Seasons::TSeasonDays Days2009 = Seasons::SeasonDaysOf(2009, 0);
     EXPECT_EQ(Holidays::HolidayCode(gsNone, EncodeDate(2009, 3, 20), Days2009), -21);
     EXPECT_EQ(Holidays::HolidayCode(gsNone, EncodeDate(2010, 3, 20), Days2009), -21);
     EXPECT_EQ(Holidays::HolidayCode(gsNone, EncodeDate(2008, 3, 19), Days2009), -21);
@@ -144,7 +141,7 @@ TEST_F(HolidayRules, SeasonStartsAreThoseGiven) {
 }
 
 TEST_F(HolidayRules, BeforeNineteenHundredOnlySeasonStarts) {
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(1850);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(1850, 0);
     EXPECT_EQ(Holidays::HolidayCode(gsBayern, Days.Spring, Days), -21);
     EXPECT_EQ(Holidays::HolidayCode(gsBayern, Days.Winter, Days), -24);
     EXPECT_EQ(Holidays::HolidayCode(gsBayern, EncodeDate(1850, 12, 25), Days), 0);
@@ -219,7 +216,7 @@ TEST_F(HolidayRules, MonthCodesAreTheCodesOfItsDays) {
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Source);
-        const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(c.Y);
+        const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(c.Y, 0);
         const auto Codes = Holidays::MonthHolidayCodes(c.State, c.Y, c.M, Days);
         const int Length = DateUtils::DaysInMonth(c.Y, c.M);
         EXPECT_EQ(Codes[0], 0);
@@ -231,7 +228,8 @@ TEST_F(HolidayRules, MonthCodesAreTheCodesOfItsDays) {
         }
     }
     // Two rows of the 2009 table, read through the month.
-    const auto February = Holidays::MonthHolidayCodes(gsNone, 2009, 2, Seasons::SeasonDaysOf(2009));
+    const auto February =
+        Holidays::MonthHolidayCodes(gsNone, 2009, 2, Seasons::SeasonDaysOf(2009, 0));
     EXPECT_EQ(February[23], -4);  // Rosenmontag
     EXPECT_EQ(February[25], -6);  // Aschermittwoch
 }

@@ -23,10 +23,8 @@ std::int32_t DayNumber(int Y, int M, int D) {
     return static_cast<std::int32_t>(EncodeDate(Y, M, D));
 }
 
-class SeasonRules : public ::testing::Test {
-protected:
-    AstroTest::TZoneGuard Zone{"UTC0"};
-};
+// Season days are local: every test here reads them in UT (zone bias 0).
+class SeasonRules : public ::testing::Test {};
 
 }  // namespace
 
@@ -53,16 +51,16 @@ TEST_F(SeasonRules, SeasonDaysOfAYear) {
     };
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Source);
-        EXPECT_EQ(Seasons::SeasonDaysOf(c.Year), c.Days);
+        EXPECT_EQ(Seasons::SeasonDaysOf(c.Year, 0), c.Days);
     }
 }
 
 TEST_F(SeasonRules, SeasonDaysBeforeNineteenHundredAreTheDaysTheInstantsFallIn) {
     // Truncating the negative date-time of an instant would give the next day.
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(1850);
-    EXPECT_EQ(Days.Spring, std::floor(TimeFunc::SeasonStart(1850, 1)));
-    EXPECT_LT(TimeFunc::SeasonStart(1850, 1), Days.Spring + 1);
-    EXPECT_GE(TimeFunc::SeasonStart(1850, 1), Days.Spring);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(1850, 0);
+    EXPECT_EQ(Days.Spring, std::floor(TimeFunc::SeasonStart(1850, 1, 0)));
+    EXPECT_LT(TimeFunc::SeasonStart(1850, 1, 0), Days.Spring + 1);
+    EXPECT_GE(TimeFunc::SeasonStart(1850, 1, 0), Days.Spring);
     EXPECT_EQ(Seasons::SeasonOf(Days.Spring - 1 + 0.5, Days), 0);
     EXPECT_EQ(Seasons::SeasonOf(Days.Spring + 0.5, Days), 1);
 }
@@ -70,7 +68,7 @@ TEST_F(SeasonRules, SeasonDaysBeforeNineteenHundredAreTheDaysTheInstantsFallIn) 
 TEST_F(SeasonRules, YearsOutsideTheRangeThrow) {
     for (int Year : {3001, -1001, 10000, std::numeric_limits<int>::min()}) {
         SCOPED_TRACE(Year);
-        EXPECT_THROW(Seasons::SeasonDaysOf(Year), E_OutOfAlgorithRange);
+        EXPECT_THROW(Seasons::SeasonDaysOf(Year, 0), E_OutOfAlgorithRange);
     }
 }
 
@@ -96,7 +94,7 @@ TEST_F(SeasonRules, SeasonOfADay) {
         {At(2010, 7, 1, 12, 0), 0, "a summer day of 2010 by 2009's days"},
         {At(2008, 7, 1, 12, 0), 0, "a summer day of 2008 by 2009's days"},
     };
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009, 0);
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Source);
         EXPECT_EQ(Seasons::SeasonOf(c.Date, Days), c.Season);
@@ -106,7 +104,7 @@ TEST_F(SeasonRules, SeasonOfADay) {
 TEST_F(SeasonRules, SeasonFourOnlyForADateThatIsNoNumber) {
     // From the spring day to the day before winter the three later tests leave no gap, in
     // whatever order the days are; only a NaN fails every comparison.
-    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009);
+    const Seasons::TSeasonDays Days = Seasons::SeasonDaysOf(2009, 0);
     EXPECT_EQ(Seasons::SeasonOf(std::numeric_limits<double>::quiet_NaN(), Days), 4);
     Seasons::TSeasonDays Swapped = Days;  // summer after autumn
     Swapped.Summer = Days.Autumn;

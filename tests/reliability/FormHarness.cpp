@@ -13,6 +13,7 @@
 
 #include "Dialogs.h"
 #include "FmxUtils.h"
+#include "LocalClock.h"
 #include "TrayIcon.h"
 
 namespace Reliability {
@@ -63,7 +64,7 @@ TFormHarness::~TFormHarness() {
     Form_.reset();
     for (const char* Scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
-    DateUtils::SetClock({});
+    LocalClock::SetClock({});
     qInstallMessageHandler(nullptr);
     CurrentWarnings = nullptr;
     QCoreApplication::instance()->removeEventFilter(&Held);
@@ -71,7 +72,7 @@ TFormHarness::~TFormHarness() {
 }
 
 TForm1& TFormHarness::Start(TDateTime Now, bool Show) {
-    DateUtils::SetClock([Now] { return Now; });
+    LocalClock::SetClock([Now] { return Now; });
     TFormStart FormStart;
     FormStart.SettingsFolder = Dir.path();
     FormStart.ShowMessage = [this](const QString& Text) { Messages.append(Text); };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,7 +31,17 @@ bool AppearsWithin(const QString& Path, int Ms) {
     return true;
 }
 
-const QString Touch = QStringLiteral("/usr/bin/touch");
+// The test's own touch (launch_probe.cpp), beside the test program: a native program on
+// every platform.
+#ifdef _WIN32
+const QString ProgramSuffix = QStringLiteral(".exe");
+#else
+const QString ProgramSuffix;
+#endif
+QString Probe() { return QCoreApplication::applicationDirPath() + "/launch_probe" + ProgramSuffix; }
+
+// The file the probe makes for an argument.
+QString ProbeFileName(QString Argument) { return Argument.replace(u'"', QStringLiteral("%22")); }
 
 }  // namespace
 
@@ -38,7 +49,7 @@ TEST(LaunchFile, StartsTheProgramWithItsArgumentsInItsDirectory) {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
     // touch creates its arguments, relative to the directory it was started in.
-    ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("\"moon phase.txt\" second"), Dir.path(), 5));
+    ASSERT_TRUE(LaunchFile(Probe(), QStringLiteral("\"moon phase.txt\" second"), Dir.path(), 5));
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("moon phase.txt")), 10000))
         << "a quoted argument with a blank stays one argument";
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("second")), 10000));
@@ -47,8 +58,8 @@ TEST(LaunchFile, StartsTheProgramWithItsArgumentsInItsDirectory) {
 TEST(LaunchFile, NamesLongerThan79CharactersArePassedWhole) {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
-    const QString LongName = Dir.filePath(QString(120, QLatin1Char('s')));
-    ASSERT_TRUE(QFile::link(Touch, LongName));
+    const QString LongName = Dir.filePath(QString(120, QLatin1Char('s')) + ProgramSuffix);
+    ASSERT_TRUE(QFile::copy(Probe(), LongName));
     const QString LongArgument = QString(100, QLatin1Char('a'));
     ASSERT_TRUE(LaunchFile(LongName, LongArgument, Dir.path(), 5));
     EXPECT_TRUE(AppearsWithin(Dir.filePath(LongArgument), 10000));
@@ -59,7 +70,7 @@ TEST(LaunchFile, AnEmptyDirectoryIsTheCurrentOne) {
     ASSERT_TRUE(Dir.isValid());
     const QString Before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(Dir.path()));
-    const bool Started = LaunchFile(Touch, QStringLiteral("here"), QString(), 5);
+    const bool Started = LaunchFile(Probe(), QStringLiteral("here"), QString(), 5);
     QDir::setCurrent(Before);
     ASSERT_TRUE(Started);
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("here")), 10000));
@@ -72,7 +83,7 @@ TEST(LaunchFile, ReportsAProgramThatCannotStart) {
         LaunchFile(Dir.filePath(QStringLiteral("no-such-program")), QString(), QString(), 5));
     EXPECT_FALSE(LaunchFile(QString(), QString(), QString(), 5));
     // A parameter text is not a command line for a shell: nothing runs the second part.
-    ASSERT_TRUE(LaunchFile(Touch, QStringLiteral("first; touch injected"), Dir.path(), 5));
+    ASSERT_TRUE(LaunchFile(Probe(), QStringLiteral("first; touch injected"), Dir.path(), 5));
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("first;")), 10000));
     EXPECT_TRUE(AppearsWithin(Dir.filePath(QStringLiteral("injected")), 10000))
         << "touch itself gets the words as file names";
@@ -84,9 +95,9 @@ TEST(LaunchFile, AnArgumentListReachesTheProgramAsItStands) {
     ASSERT_TRUE(Dir.isValid());
     const QStringList Arguments = {QStringLiteral("moon phase.txt"), QStringLiteral("a\"b"),
                                    QStringLiteral("$(touch injected)")};
-    ASSERT_TRUE(LaunchFile(Touch, Arguments, Dir.path(), 5));
+    ASSERT_TRUE(LaunchFile(Probe(), Arguments, Dir.path(), 5));
     for (const QString& Name : Arguments)
-        EXPECT_TRUE(AppearsWithin(Dir.filePath(Name), 10000)) << Name.toStdString();
+        EXPECT_TRUE(AppearsWithin(Dir.filePath(ProbeFileName(Name)), 10000)) << Name.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dir.filePath(QStringLiteral("injected"))));
     EXPECT_FALSE(LaunchFile(QString(), Arguments, QString(), 5));
 }

@@ -246,14 +246,14 @@ TEST_F(CalendarAstro, SeasonAndSignOfTheSelectedDay) {
 TEST_F(CalendarAstro, SeasonDaysBeforeNineteenHundredAreTheDaysTheInstantsFallIn) {
     // The December solstice of 1582 is -115789.92: 22 December 1582 at 01:56 UT.
     Cal.SetSelectedDate(At(1582, 12, 1, 12, 0));
-    EXPECT_NEAR(TimeFunc::SeasonStart(1582, 0), -115789.9196, 1e-4);
+    EXPECT_NEAR(TimeFunc::SeasonStart(1582, 0, 0), -115789.9196, 1e-4);
     EXPECT_EQ(Cal.WinterStart(), Date(1582, 12, 22));
 
     // In 1850 the day before the March equinox, at noon, is still winter; truncating its
     // negative date-time would have put it on the equinox day.
     Cal.SetSelectedDate(At(1850, 6, 1, 12, 0));
     const TDateTime Spring = Cal.SpringStart();
-    EXPECT_EQ(Spring, std::floor(TimeFunc::SeasonStart(1850, 1)));
+    EXPECT_EQ(Spring, std::floor(TimeFunc::SeasonStart(1850, 1, 0)));
     Cal.SetSelectedDate(Spring - 1 + 0.5);
     EXPECT_EQ(Cal.Season(), 0);
     Cal.SetSelectedDate(Spring + 0.5);

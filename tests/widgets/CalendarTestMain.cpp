@@ -6,11 +6,14 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include "../TestFonts.h"
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Also when run by hand or listed by the test discovery: never a real display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
+    TestFonts::RegisterFromEnvironment();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QFont Font("DejaVu Sans");
     Font.setPixelSize(12);

@@ -3,19 +3,15 @@
 
 #include <QLocale>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
 
 namespace CalendarTest {
 
 TPinnedEnvironment::TPinnedEnvironment() {
-    setenv("TZ", "UTC", 1);
-    tzset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    DateUtils::SetClock([] { return FixedNow(); });
+    LocalClock::SetClock([] { return FixedNow(); });
 }
 
-TPinnedEnvironment::~TPinnedEnvironment() { DateUtils::SetClock({}); }
+TPinnedEnvironment::~TPinnedEnvironment() { LocalClock::SetClock({}); }
 
 TEventRecorder::TEventRecorder(TVXCalendar& Calendar) : FCalendar(Calendar) {
     FCalendar.OnBeforeChange = [this](QObject* Sender) {

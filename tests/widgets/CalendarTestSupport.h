@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DateUtils.h"
+#include "LocalClock.h"
 #include "VXCal.h"
 
 namespace CalendarTest {
@@ -18,8 +19,8 @@ inline TDateTime At(int Y, int M, int D, int H, int Min) {
 inline TDateTime FixedNow() { return At(2009, 2, 10, 10, 30); }
 inline TDateTime FixedTimeOfDay() { return DateUtils::EncodeTime(10, 30, 0, 0); }
 
-// Fixes the clock, the time zone (UTC, so season starts are universal) and the locale for the
-// lifetime of a test.
+// Fixes the clock with its time zone (UTC, so season starts are universal) and the locale
+// for the lifetime of a test.
 class TPinnedEnvironment {
 public:
     TPinnedEnvironment();

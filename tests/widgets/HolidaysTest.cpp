@@ -37,7 +37,7 @@ protected:
     }
     // Entries 1..31 as the model gives them for the displayed month.
     void ExpectDayCodesOf(TGermanState State, int Y, int M) {
-        const auto Expected = Holidays::MonthHolidayCodes(State, Y, M, Seasons::SeasonDaysOf(Y));
+        const auto Expected = Holidays::MonthHolidayCodes(State, Y, M, Seasons::SeasonDaysOf(Y, 0));
         for (int d = 1; d <= 31; ++d)
             EXPECT_EQ(Cal.HolidayCodes()[static_cast<std::size_t>(d)],
                       Expected[static_cast<std::size_t>(d)])

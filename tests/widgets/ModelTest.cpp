@@ -190,7 +190,7 @@ TEST_F(CalendarModel, StoppedYearWriteKeepsTheSeasonStartsOfTheDisplayedYear) {
     StartAt(At(2008, 2, 29, 8, 0));
     Cal.SetYear(2009);  // 29 February 2009 does not exist
     EXPECT_EQ(Cal.Year(), 2008);
-    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(2008, 1)));
+    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(2008, 1, 0)));
     EXPECT_EQ(Cal.SpringStart(), Date(2008, 3, 20));
 }
 
@@ -275,7 +275,7 @@ TEST_F(CalendarModel, ChangeMonthEndsSilentlyOnFailure) {
 
     // Beyond the last date there is no next month. The clock and coUseCurrentDate put the
     // calendar there without a year step.
-    DateUtils::SetClock([] { return At(9999, 12, 15, 8, 0); });
+    LocalClock::SetClock([] { return At(9999, 12, 15, 8, 0); });
     Cal.SetCalendarOptions(Without(Cal.CalendarOptions(), coUseCurrentDate));
     TCalendarOptions On = Cal.CalendarOptions();
     On.Include(coUseCurrentDate);
@@ -415,7 +415,7 @@ TEST_F(CalendarModel, UseCurrentDateOption) {
     EXPECT_EQ(Cal.Year(), 2009);
     EXPECT_EQ(Cal.YearDay(), 41);
     // The season starts are not recomputed: still those of 2005.
-    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(2005, 1)));
+    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(2005, 1, 0)));
 
     Cal.SetSelectedDate(At(2005, 6, 1, 8, 0));
     Rec.Take();
@@ -493,7 +493,7 @@ TEST_F(CalendarModel, YearOutsideTheSeasonRangeIsRefusedBeforeItIsStored) {
     Cal.SetYear(3000);
     EXPECT_EQ(Rec.Take(), "B C M Y");
     EXPECT_EQ(Cal.Year(), 3000);
-    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(3000, 1)));
+    EXPECT_EQ(Cal.SpringStart(), std::floor(TimeFunc::SeasonStart(3000, 1, 0)));
 }
 
 TEST_F(CalendarModel, UpdatingIsSetOnlyWhileUpdateCalendarRuns) {
@@ -510,7 +510,7 @@ TEST_F(CalendarModel, UpdatingIsSetOnlyWhileUpdateCalendarRuns) {
 
     // A failure inside UpdateCalendar clears the flag too: switching coUseCurrentDate on
     // stores the clock's value directly, here one that cannot be decoded.
-    DateUtils::SetClock([] { return 1e12; });
+    LocalClock::SetClock([] { return 1e12; });
     Cal.SetCalendarOptions(Without(Cal.CalendarOptions(), coUseCurrentDate));
     TCalendarOptions On = Cal.CalendarOptions();
     On.Include(coUseCurrentDate);

@@ -204,7 +204,7 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     // The cell of the 10th (column 2 of row 2) drawn as today and as an ordinary day.
     const TRect R = Cal->CellRect(2, 2);
     const QImage AsToday = Render();
-    DateUtils::SetClock([] { return At(2009, 3, 1, 9, 0); });
+    LocalClock::SetClock([] { return At(2009, 3, 1, 9, 0); });
     const QImage AsOrdinary = Render();
     const TInk Today = InkOf(AsToday, R, Role(QPalette::Base));
     const TInk Ordinary = InkOf(AsOrdinary, R, Role(QPalette::Base));
@@ -231,7 +231,7 @@ TEST_F(CalendarPaint, TodayIsBoldAndBlue) {
     EXPECT_TRUE(Near(Observance.Strongest, qRgb(128, 0, 0))) << ColorText(Observance.Strongest);
 
     // Today on a public holiday: the holiday colours win over today's, and it stays bold.
-    DateUtils::SetClock([] { return At(2009, 4, 12, 9, 0); });
+    LocalClock::SetClock([] { return At(2009, 4, 12, 9, 0); });
     const QImage HolidayToday = Render();
     const TInk EasterToday = InkOf(HolidayToday, Easter, Role(QPalette::Base));
     EXPECT_TRUE(Near(EasterToday.Strongest, qRgb(255, 0, 0))) << ColorText(EasterToday.Strongest);
@@ -320,8 +320,8 @@ TEST_F(CalendarPaint, ButtonStyleMarksTodayAndPublicHolidaysInBold) {
     };
     const TCase Cases[] = {
         {"today, the 10th (a Tuesday)", 2, 2, Role(QPalette::ButtonText),
-         [] { DateUtils::SetClock([] { return At(2009, 3, 1, 9, 0); }); },
-         [] { DateUtils::SetClock([] { return FixedNow(); }); }},
+         [] { LocalClock::SetClock([] { return At(2009, 3, 1, 9, 0); }); },
+         [] { LocalClock::SetClock([] { return FixedNow(); }); }},
         {"Easter Sunday 12 April 2009, a public holiday", 0, 3, qRgb(128, 0, 0),
          [&] { Cal->SetSelectedDate(Date(2009, 4, 20)); },
          [&] {

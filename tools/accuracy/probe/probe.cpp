@@ -115,10 +115,10 @@ bool RunCommand(const std::string& Line) {
         int Y;
         if (!(In >> Y)) return false;
         // Event codes: 1 March equinox, 2 June solstice, 3 September equinox, 0 December.
-        std::printf("season %d %s %s %s %s\n", Y, Time(TimeFunc::SeasonStart(Y, 1)).c_str(),
-                    Time(TimeFunc::SeasonStart(Y, 2)).c_str(),
-                    Time(TimeFunc::SeasonStart(Y, 3)).c_str(),
-                    Time(TimeFunc::SeasonStart(Y, 0)).c_str());
+        std::printf("season %d %s %s %s %s\n", Y, Time(TimeFunc::SeasonStart(Y, 1, 0)).c_str(),
+                    Time(TimeFunc::SeasonStart(Y, 2, 0)).c_str(),
+                    Time(TimeFunc::SeasonStart(Y, 3, 0)).c_str(),
+                    Time(TimeFunc::SeasonStart(Y, 0, 0)).c_str());
         return true;
     }
     if (Kind == "month") {
@@ -219,13 +219,6 @@ int CountOutside(int Argc, char** Argv) {
 }  // namespace
 
 int main(int Argc, char** Argv) {
-    // Season starts come back in the computer's local time: make that UT.
-    setenv("TZ", "UTC", 1);
-    tzset();
-    if (TimeFunc::TimeZoneBias() != 0) {
-        std::fprintf(stderr, "accuracy_probe: cannot set the time zone to UTC\n");
-        return 1;
-    }
     if (Argc > 1 && std::string(Argv[1]) == "--outside") return CountOutside(Argc, Argv);
     if (Argc > 1) {
         std::fprintf(stderr, "usage: %s < commands   or   %s --outside ...\n", Argv[0], Argv[0]);
