@@ -1,6 +1,7 @@
 #include "FormControls.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -29,9 +30,12 @@ public:
 
 void RegisterSubstitutes() {
     static const bool Done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        // Arial's metrics are Liberation Sans's and Arimo's, and every Windows has it; Segoe
+        // UI and DejaVu Sans are the last resorts, wider.
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+             QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     (void)Done;
@@ -42,6 +46,18 @@ void RegisterSubstitutes() {
 QFont UiFont(int PixelSize, bool Bold) {
     RegisterSubstitutes();
     QFont Font(QStringLiteral("MS Sans Serif"));
+#ifdef _WIN32
+    // Windows has an "MS Sans Serif" of its own, a bitmap face in a few fixed sizes without
+    // a bold one, that the font database takes before any substitute: the window asks for
+    // the first substitute installed by its name.
+    const QStringList Installed = QFontDatabase::families();
+    for (const QString& Family : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
+        if (Installed.contains(Family, Qt::CaseInsensitive)) {
+            Font.setFamily(Family);
+            break;
+        }
+    }
+#endif
     Font.setPixelSize(PixelSize);
     Font.setBold(Bold);
     return Font;

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "MainForm.h"
+#include "ProgramStyle.h"
 #include "Report.h"
 
 namespace {
@@ -19,6 +21,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }
 
 int Usage(const QString& Message) {
+    Console::AttachToParent();
     QTextStream(stderr) << "selvane: " << Message << '\n';
     return 2;
 }
@@ -30,6 +33,9 @@ int RunProgram(int argc, char* argv[]) {
     // version need no display.
     const QStringList Arguments = ArgumentsOf(argc, argv);
     CommandLine::TOptions Options = CommandLine::Parse(Arguments);
+    // What prints goes to the terminal the program was started from. The window stays
+    // apart from it: a program attached to a console ends when that console is closed.
+    if (Options.Action != CommandLine::caWindow) Console::AttachToParent();
     std::optional<QApplication> App;
     if (Options.Action == CommandLine::caError && Options.MaybeQtOption) {
         // Perhaps Qt's own options (-platform, -style, ...): the application object takes
@@ -75,6 +81,7 @@ int RunProgram(int argc, char* argv[]) {
     }
 
     if (!App) App.emplace(argc, argv);
+    UseProgramStyle(Arguments);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Selvane 3.3"));
     QApplication::setApplicationVersion(QString::fromLatin1(CommandLine::Version));

@@ -1,0 +1,8 @@
+#include "Console.h"
+
+namespace Console {
+
+// A process inherits its terminal's descriptors: nothing to connect.
+void AttachToParent() {}
+
+}  // namespace Console
