@@ -5,7 +5,7 @@
 # what they do on Linux; the uninstaller takes it away again. Its `--report --json` equals the
 # Linux build's over a table of days and places, the clock frozen for both.
 #
-#   tests/windows/wine_e2e.sh --setup SETUP.EXE --linux LINUX-PROGRAM [--out DIR]
+#   tests/windows/wine_e2e.sh --setup SETUP.EXE --zip ZIP --linux LINUX-PROGRAM [--out DIR]
 #
 # Everything runs in a private session (tests/windows/wine_session.sh): its own X server and
 # Wine prefix, stopped at the end. Screenshots and logs go to DIR (default: a folder beside
@@ -14,19 +14,20 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-    echo "usage: tests/windows/wine_e2e.sh --setup SETUP.EXE --linux LINUX-PROGRAM [--out DIR]" >&2
+    echo "usage: tests/windows/wine_e2e.sh --setup SETUP.EXE --zip ZIP --linux LINUX-PROGRAM [--out DIR]" >&2
     exit 2
 }
-setup='' linux='' OUT=''
+setup='' zip_file='' linux='' OUT=''
 while [ $# -gt 0 ]; do
     case "$1" in
     --setup) [ $# -ge 2 ] || usage; setup=$(realpath "$2"); shift 2 ;;
+    --zip) [ $# -ge 2 ] || usage; zip_file=$(realpath "$2"); shift 2 ;;
     --linux) [ $# -ge 2 ] || usage; linux=$(realpath "$2"); shift 2 ;;
     --out) [ $# -ge 2 ] || usage; OUT=$2; shift 2 ;;
     *) usage ;;
     esac
 done
-{ [ -f "$setup" ] && [ -x "$linux" ]; } || usage
+{ [ -f "$setup" ] && [ -f "$zip_file" ] && [ -x "$linux" ]; } || usage
 OUT=${OUT:-$(dirname "$setup")/e2e-wine}
 mkdir -p "$OUT"
 OUT=$(realpath "$OUT")
@@ -97,6 +98,14 @@ expect "which starts the program with --settings-dir=xdg" \
     sh -c "strings -el '$shortcut' | grep -qx -e --settings-dir=xdg"
 expect "the uninstaller is registered for the user" \
     sh -c "wine reg query '$uninstall_key' /v UninstallString 2>/dev/null | grep -q uninstall.exe"
+
+# The zip holds the same program folder, and the program is a GUI program (no console
+# window on a double click).
+installed_files() { (cd "$install_dir" && find . -type f ! -name uninstall.exe | sed 's|^\./|Selvane/|' | sort); }
+zip_files() { unzip -Z1 "$zip_file" | grep -v '/$' | sort; }
+expect "the zip holds the installed files" test "$(zip_files)" = "$(installed_files)"
+expect "selvane.exe is a GUI program" \
+    sh -c "x86_64-w64-mingw32-objdump -p '$install_dir/selvane.exe' | grep -q 'Subsystem.*Windows GUI'"
 
 # ------------------------------------------------------------ the window ---
 # The main window: 800 x 480 inside the frame and title bar that Wine draws itself when no
