@@ -234,6 +234,31 @@ else
 fi
 PID=''
 
+# ------------------------------------------------------- the command line ---
+# What prints reaches a terminal or a redirection; a bad value is one line and status 2.
+exe=$install_dir/selvane.exe
+run_cli() {
+    set +e
+    wine "$exe" "$@" >"$WORK/cli.out" 2>"$WORK/cli.err" </dev/null
+    CLI_STATUS=$?
+    set -e
+    tr -d '\r' <"$WORK/cli.out" >"$WORK/cli.stdout"
+    tr -d '\r' <"$WORK/cli.err" >"$WORK/cli.stderr"
+}
+run_cli --version
+expect "--version prints the version (\"$(head -1 "$WORK/cli.stdout")\") with status $CLI_STATUS" \
+    test "$(cat "$WORK/cli.stdout")" = "selvane 3.3" -a "$CLI_STATUS" = 0
+run_cli --help
+expect "--help lists the options with status $CLI_STATUS" \
+    sh -c "grep -q -e '--report' '$WORK/cli.stdout' && test $CLI_STATUS = 0"
+run_cli --report --date 2024-02-30
+expect "a day that does not exist: one line on stderr, status 2 (got $CLI_STATUS)" \
+    test "$(wc -l <"$WORK/cli.stderr")" = 1 -a "$CLI_STATUS" = 2 -a ! -s "$WORK/cli.stdout"
+: >"$WORK/not-a-folder"
+run_cli --settings-dir "$(wine_path "$WORK/not-a-folder")"
+expect "--settings-dir naming a file: one line on stderr, status 2 (got $CLI_STATUS)" \
+    test "$(wc -l <"$WORK/cli.stderr")" = 1 -a "$CLI_STATUS" = 2
+
 # ------------------------------------------------------ the day's report ---
 # The same table of days, places and offsets for both builds, the wall clock frozen (the
 # distance is taken at the present time of day). Wine runs under the frozen clock with its
