@@ -10,6 +10,7 @@
 
 #include "AssetIcons.h"
 #include "Image.h"
+#include "SpokenText.h"
 
 namespace FormControls {
 
@@ -84,6 +85,7 @@ void SetCaption(QLabel* Label, const QString& Text) {
     Label->setText(Text);
     Label->adjustSize();
     if (Label->alignment() & Qt::AlignRight) Label->move(Old.right() + 1 - Label->width(), Old.y());
+    SpokenText::TextChanged(Label);
 }
 
 void SetTextColor(QLabel* Label, const QColor& Color) {

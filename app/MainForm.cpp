@@ -31,6 +31,8 @@ TForm1::TForm1(QWidget* Parent) : QWidget(Parent) {
     CreateMapGroup();
     CreateCoordinateGroup();
     CreateTimeZoneGroup();
+    CreateKeyboardAccess();
+    CreateScreenReaderNames();
     CreateTimers();
     CreateTray();
     Traymoon->Loaded();
@@ -46,6 +48,8 @@ TForm1::~TForm1() {
         VXCalendar->OnChange = nullptr;
         VXCalendar->OnClick = nullptr;
     }
+    // The focused map loses the focus when it goes.
+    if (map) map->OnExit = nullptr;
 }
 
 int TForm1::PictureOfSlot(int Slot) {

@@ -20,12 +20,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
-#include <map>
-#include <vector>
 
 #include "LunarPhase.h"
+#include "MonthInstants.h"
 #include "Settings.h"
-#include "TimeFunc.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -38,6 +36,7 @@ class QMenu;
 class QAction;
 class QShowEvent;
 class TImage;
+class TMapMarker;
 class TTimer;
 class TTrayIcon;
 class TUrlLabel;
@@ -148,6 +147,11 @@ public:
     void ListlatdegClick();
     void ListlongdegClick();
     void RadioGroup1Click();
+    // The map by keyboard (MainFormKeyboard.cpp): an arrow key moves the point by a degree
+    // (ten with Shift); true when the key was one of them. Leaving the map without Enter
+    // puts the marker back on the chosen place.
+    bool mapKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void mapExit();
     // Selects item Index of RadioGroup1 from code (under a signal blocker) and runs
     // RadioGroup1Click, as a form's item write with its handler does.
     void SetRadioGroup1Index(int Index);
@@ -181,6 +185,12 @@ private:
     void CreateTimeZoneGroup();    // (MainFormTimeZone.cpp)
     void CreateTray();             // Traymoon, the icon holders, PopupMenu1 (MainFormTray.cpp)
     void CreateTimers();
+    void CreateKeyboardAccess();     // tab order, shortcuts, focus marks (MainFormKeyboard.cpp)
+    void CreateScreenReaderNames();  // (MainFormScreenReaders.cpp)
+    // What screen readers say of the Moon picture ("Waxing gibbous, 85 % lit"), and the
+    // news that it changed.
+    QString MoonPictureText() const;
+    void DescribeMoonPicture();
 
     // Visual timers (marker blink, hover) pause while the window is hidden.
     void PauseVisualTimers();
@@ -188,9 +198,21 @@ private:
     // Places the marker and its arrow pieces for LatDegrees and LongDegrees (map click
     // step 3) and puts the pieces back against it.
     void PlaceMarker();
-    void PutPiecesBack();
-    // The six time labels from the calendar, with the "-" rules.
+    // The steps of mapClick after the degrees: the pointer's place into the whole-degree
+    // lists, the four list positions into their settings lines, the place to the calendar,
+    // the two read-outs of the place (and what screen readers say of the map).
+    void SelectPointedPlace();
+    void RecordPlaceLines();
+    void HandPlaceToCalendar();
+    void ShowPlaceReadOuts();
+    void DescribeChosenPlace();
+    // The six time labels from the calendar.
     void ShowRiseTransitSet();
+    // The year and month lists run their handlers on every click and keyboard change.
+    void ConnectDateLists();
+    // Selects the calendar's year and month in the lists when the calendar moved there.
+    void SelectCalendarMonthInLists();
+    bool ListsWritingDate_ = false;  // the year or month list is writing the calendar's date
 
     // ---- form state ----
     std::array<TImage*, 32> PhaseImages_{};  // slots 1..31
@@ -206,6 +228,9 @@ private:
     int LatDegrees_ = 0;
     int LongDegrees_ = 0;
     bool PickFromMap_ = false;
+    // The point the arrow keys moved over the map, not yet applied.
+    bool MapKeyMoved_ = false;
+    int MapKeyX_ = 0, MapKeyY_ = 0;
     TSettings Settings_;
     QString OwnExecutable_;
 
@@ -247,10 +272,9 @@ private:
     QWidget* Panelmap = nullptr;
     TImage* map = nullptr;
     QLabel* latlongmap = nullptr;
-    TImage* prick = nullptr;
-    TImage *vansterhoger1 = nullptr, *vansterhoger2 = nullptr;
-    TImage *uppner1 = nullptr, *uppner2 = nullptr;
-    TImage *prickvanst = nullptr, *prickhoger = nullptr, *prickupp = nullptr, *prickner = nullptr;
+    // prick, its bars prickvanst, prickhoger, prickupp, prickner and the cross-hair lines
+    // vansterhoger1, vansterhoger2, uppner1, uppner2, with the bars' Timerprickrorlig.
+    TMapMarker* Marker = nullptr;
 
     TImage *Imagelat = nullptr, *Imagelong = nullptr;
     QListWidget *ListLat1 = nullptr, *ListLat2 = nullptr, *ListLong1 = nullptr,
@@ -309,11 +333,6 @@ public:
     static QString HourMinuteFormat(const QString& TimeFormat);
 
 private:
-    // The UT instants of the month before, the month and the month after the tips' month,
-    // kept while the month stays (an offset change moves them across a month's edge).
-    std::vector<TPhaseInstant> TipInstants_;
-    int TipYear_ = 0, TipMonth_ = 0;
-    // The instants of a UT month, for the few months around the shown one.
-    const std::vector<TPhaseInstant>& MonthInstants(int Year, int Month);
-    std::map<int, std::vector<TPhaseInstant>> MonthInstants_;
+    // The UT months' instants around the shown one.
+    DayModel::TInstantCache PhaseTipInstants_;
 };

@@ -91,14 +91,19 @@ void TForm1::CreateHelpPanel() {
     MakeHelpLine(PanelHelp, "Label31", 20, 168,
                  QStringLiteral("latitude and longitude to the left of the  map"));
     MakeHelpLine(PanelHelp, "Label32", 8, 184, QStringLiteral("6. Click on \"Save settings\""));
-    MakeHelpLine(PanelHelp, "Label12", 8, 216, QStringLiteral("Button \"Change start of week\":"),
+    MakeHelpLine(PanelHelp, "Label12", 8, 206, QStringLiteral("Button \"Change start of week\":"),
                  true);
-    MakeHelpLine(PanelHelp, "Label20", 8, 232,
+    MakeHelpLine(PanelHelp, "Label20", 8, 220,
                  QStringLiteral(" A week starts with Sunday or Monday in different countries"));
-    MakeHelpLine(PanelHelp, "Label34", 8, 264, QStringLiteral("Mark \"Show Good Fish Days\":"),
+    MakeHelpLine(PanelHelp, "Label34", 8, 238, QStringLiteral("Mark \"Show Good Fish Days\":"),
                  true);
-    MakeHelpLine(PanelHelp, "Label35", 8, 280,
+    MakeHelpLine(PanelHelp, "Label35", 8, 252,
                  QStringLiteral("Shows a Fish Calendar (good fish days are marked green)"));
+    // The keyboard, in the room the two sections above leave below them.
+    MakeHelpLine(PanelHelp, "Label36", 8, 272,
+                 QStringLiteral("Keys: Ctrl+S save, Ctrl+Q exit, Esc or Ctrl+M minimize, F1 help"));
+    MakeHelpLine(PanelHelp, "Label37", 8, 286,
+                 QStringLiteral("Map: arrow keys move 1° (with Shift 10°), Enter chooses"));
 
     PanelHelp->hide();
 }

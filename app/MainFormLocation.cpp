@@ -16,6 +16,7 @@
 #include "FormControls.h"
 #include "Image.h"
 #include "MainForm.h"
+#include "MapMarker.h"
 #include "MyMath.h"
 #include "Place.h"
 #include "Timer.h"
@@ -25,9 +26,6 @@ namespace {
 
 constexpr int MapWidth = 360;
 constexpr int MapHeight = 180;
-// The four bars around the marker: the distance from the marker beyond which a bar that
-// has crept outward is put back. The blink puts them back every 3 s, well inside this.
-constexpr int PieceLimit = 100;
 // The marker blinks: shown for ShownMs, hidden for HiddenMs.
 constexpr int MarkerShownMs = 1000;
 constexpr int MarkerHiddenMs = 2000;
@@ -89,6 +87,9 @@ void TForm1::CreateMapGroup() {
     map = MakePicture(Panelmap, "map", QRect(0, 0, MapWidth, MapHeight), QStringLiteral("map"));
     map->setCursor(Qt::CrossCursor);
     map->OnMouseMove = [this](QObject*, Qt::KeyboardModifiers, int X, int Y) {
+        // The pointer takes over from the arrow keys: the marker back on the chosen place,
+        // and the next arrow key starts again from there.
+        mapExit();
         mapMouseMove(X, Y);
     };
     map->OnClick = [this](QObject*) { Guarded(&TForm1::mapClick); };
@@ -104,27 +105,10 @@ void TForm1::CreateMapGroup() {
     latlongmap->setAutoFillBackground(true);
     latlongmap->hide();
 
-    prick = MakePicture(Panelmap, "prick", QRect(0, 0, 4, 4), QStringLiteral("prick"));
-
-    // The cross-hair lines let the pointer through to the map, so the map keeps following
-    // it while they lie under the pointer.
-    const auto MakeLine = [this](const char* Name, const QRect& Geometry) {
-        TImage* Line = MakePicture(Panelmap, Name, Geometry, QString::fromLatin1(Name));
-        Line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Line->hide();
-        return Line;
-    };
-    vansterhoger1 = MakeLine("vansterhoger1", QRect(0, 0, MapWidth, 1));
-    vansterhoger2 = MakeLine("vansterhoger2", QRect(0, 0, MapWidth, 1));
-    uppner1 = MakeLine("uppner1", QRect(0, 0, 1, MapHeight));
-    uppner2 = MakeLine("uppner2", QRect(0, 0, 1, MapHeight));
-
-    prickvanst =
-        MakePicture(Panelmap, "prickvanst", QRect(0, 0, 5, 2), QStringLiteral("prickvanst"));
-    prickhoger =
-        MakePicture(Panelmap, "prickhoger", QRect(0, 0, 5, 2), QStringLiteral("prickhoger"));
-    prickupp = MakePicture(Panelmap, "prickupp", QRect(0, 0, 2, 5), QStringLiteral("prickupp"));
-    prickner = MakePicture(Panelmap, "prickner", QRect(0, 0, 2, 5), QStringLiteral("prickner"));
+    // The marker, its bars and the cross-hair lines, above the map and its read-out.
+    Marker = new TMapMarker(Panelmap);
+    Timerprickrorlig = Marker->CreepTimer();
+    Timerprickrorlig->OnTimer = [this](QObject*) { Guarded(&TForm1::TimerprickrorligTimer); };
 }
 
 void TForm1::CreateCoordinateGroup() {
@@ -149,10 +133,14 @@ void TForm1::CreateCoordinateGroup() {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(176, 415, 133, 59);
     RadioGroup1->setFont(UiFont());
+    // A white face of its own, so every role it draws with is a light scheme's: under a
+    // dark scheme its discs would otherwise be drawn dark on the white face.
     QPalette Palette = RadioGroup1->palette();
     Palette.setColor(QPalette::Window, Qt::white);
     Palette.setColor(QPalette::WindowText, Qt::black);
     Palette.setColor(QPalette::ButtonText, Qt::black);
+    Palette.setColor(QPalette::Base, Qt::white);
+    Palette.setColor(QPalette::Text, Qt::black);
     RadioGroup1->setPalette(Palette);
     RadioGroup1->setAutoFillBackground(true);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
@@ -197,22 +185,13 @@ void TForm1::CreateCoordinateGroup() {
 
 void TForm1::mapMouseMove(int X, int Y) {
     PickFromMap_ = true;
-    vansterhoger1->show();
-    vansterhoger2->show();
-    uppner1->show();
-    uppner2->show();
     latlongmap->show();
     // Further movement keeps the running period: the cross-hair goes 10 s after it came.
     Timer3->SetEnabled(true);
 
     LatDegrees_ = 90 - Y;
     LongDegrees_ = 180 - X;
-
-    // An open square around the pointer.
-    vansterhoger1->move(vansterhoger1->x(), Y - 5);
-    vansterhoger2->move(vansterhoger2->x(), Y + 5);
-    uppner1->move(X - 5, uppner1->y());
-    uppner2->move(X + 5, uppner2->y());
+    Marker->ShowCrossHair(X, Y);
 
     QString Text;
     if (LatDegrees_ < 0)
@@ -231,10 +210,7 @@ void TForm1::mapMouseMove(int X, int Y) {
 }
 
 void TForm1::Timer3Timer() {
-    vansterhoger1->hide();
-    vansterhoger2->hide();
-    uppner1->hide();
-    uppner2->hide();
+    Marker->HideCrossHair();
     latlongmap->hide();
     Timer3->SetEnabled(false);
 }
@@ -242,63 +218,22 @@ void TForm1::Timer3Timer() {
 // The marker is centred on the pixel corner (180 - LongDegrees, 90 - LatDegrees); showing
 // it restarts the blink, so a marker in its hidden phase shows at once for a full second.
 void TForm1::PlaceMarker() {
-    const int L = 180 - LongDegrees_ - 2;
-    const int T = 90 - LatDegrees_ - 2;
-    prick->move(L, T);
-    // The bars on the marker's middle rows and columns at once, rather than at the next
-    // step of their timer.
-    prickvanst->move(prickvanst->x(), T + 1);
-    prickhoger->move(prickhoger->x(), T + 1);
-    prickupp->move(L + 1, prickupp->y());
-    prickner->move(L + 1, prickner->y());
-    PutPiecesBack();
-    prick->show();
+    Marker->Place(180 - LongDegrees_, 90 - LatDegrees_);
     Timer4->SetInterval(MarkerShownMs);
 }
 
-// Each bar touching the marker.
-void TForm1::PutPiecesBack() {
-    const int L = prick->x();
-    const int T = prick->y();
-    prickvanst->move(L - 5, prickvanst->y());
-    prickhoger->move(L + prick->width(), prickhoger->y());
-    prickupp->move(prickupp->x(), T - 5);
-    prickner->move(prickner->x(), T + prick->height());
-}
-
 void TForm1::BlinkMarker() {
-    if (!prick->isHidden()) {
-        prick->hide();
+    if (Marker->Shown()) {
+        Marker->Hide();
         Timer4->SetInterval(MarkerHiddenMs);
     } else {
-        prick->show();
+        Marker->Show();
         Timer4->SetInterval(MarkerShownMs);
-        PutPiecesBack();
+        Marker->PutPiecesBack();
     }
 }
 
-// The bars creep outward one pixel a step; one that has gone past its limit is put back
-// first, each to its own point: touching on the left and below, 5 pixels off on the right,
-// 15 pixels off above.
-void TForm1::TimerprickrorligTimer() {
-    const int L = prick->x();
-    const int T = prick->y();
-    const int W = prick->width();
-    const int H = prick->height();
-    prickvanst->move(prickvanst->x(), T + 1);
-    prickhoger->move(prickhoger->x(), T + 1);
-    prickupp->move(L + 1, prickupp->y());
-    prickner->move(L + 1, prickner->y());
-
-    if (prickvanst->x() < L - PieceLimit) prickvanst->move(L - 5, prickvanst->y());
-    prickvanst->move(prickvanst->x() - 1, prickvanst->y());
-    if (prickhoger->x() > L + W + PieceLimit) prickhoger->move(L + W + 5, prickhoger->y());
-    prickhoger->move(prickhoger->x() + 1, prickhoger->y());
-    if (prickupp->y() < T - PieceLimit) prickupp->move(prickupp->x(), T - 20);
-    prickupp->move(prickupp->x(), prickupp->y() - 1);
-    if (prickner->y() > T + H + PieceLimit) prickner->move(prickner->x(), T + H);
-    prickner->move(prickner->x(), prickner->y() + 1);
-}
+void TForm1::TimerprickrorligTimer() { Marker->Creep(); }
 
 // ---- the place from the lists ----
 
@@ -355,45 +290,55 @@ void TForm1::ListlongdegClick() {
 // the lists. Records the four list positions, places the marker, hands the place to the
 // calendar and shows it with the day's rise, transit and set times.
 void TForm1::mapClick() {
+    MapKeyMoved_ = false;
     SelectStoredCoordinates();
-    if (PickFromMap_) {
-        // The top row asks for 90°N and a press dragged off the map for a place beyond
-        // it: those take the nearest entry.
-        SelectNearestRow(ListLat1, Place::LatIndexOf(LatDegrees_));
-        SelectNearestRow(ListLong1, Place::LongIndexOf(LongDegrees_));
-    }
+    if (PickFromMap_) SelectPointedPlace();
     TakeDegreesFromLists();
-
-    const int LatIndex = ListLat1->currentRow();
-    const int LongIndex = ListLong1->currentRow();
-    const int LatHundredths = ListLat2->currentRow();
-    const int LongHundredths = ListLong2->currentRow();
-    Settings_.SetLine(0, std::to_string(LatIndex));
-    Settings_.SetLine(1, std::to_string(LongIndex));
-    Settings_.SetLine(7, std::to_string(LatHundredths));
-    Settings_.SetLine(8, std::to_string(LongHundredths));
-
+    RecordPlaceLines();
     PlaceMarker();
+    HandPlaceToCalendar();
+    ShowPlaceReadOuts();
+    VXCalendar->UpdateCalendar(TimeOffset_);
+    ShowRiseTransitSet();
+}
 
-    VXCalendar->SetLatitude(Place::LatitudeOf(LatIndex, LatHundredths));
-    VXCalendar->SetLongitude(Place::LongitudeOf(LongIndex, LongHundredths));
+// The top row asks for 90°N and a press dragged off the map for a place beyond it: those
+// take the nearest entry. The hundredths stay.
+void TForm1::SelectPointedPlace() {
+    SelectNearestRow(ListLat1, Place::LatIndexOf(LatDegrees_));
+    SelectNearestRow(ListLong1, Place::LongIndexOf(LongDegrees_));
+}
 
+// Settings lines 0, 1, 7 and 8: the four list positions.
+void TForm1::RecordPlaceLines() {
+    Settings_.SetLine(0, std::to_string(ListLat1->currentRow()));
+    Settings_.SetLine(1, std::to_string(ListLong1->currentRow()));
+    Settings_.SetLine(7, std::to_string(ListLat2->currentRow()));
+    Settings_.SetLine(8, std::to_string(ListLong2->currentRow()));
+}
+
+void TForm1::HandPlaceToCalendar() {
+    VXCalendar->SetLatitude(Place::LatitudeOf(ListLat1->currentRow(), ListLat2->currentRow()));
+    VXCalendar->SetLongitude(Place::LongitudeOf(ListLong1->currentRow(), ListLong2->currentRow()));
+}
+
+// The place in decimal degrees ("59°N.33  18°E.07") and in degrees and minutes
+// ("59°N°20  18°E°4"), the minute lists following the hundredths.
+void TForm1::ShowPlaceReadOuts() {
     FormControls::SetCaption(latlongdec, EntryText(ListLat1) + QLatin1Char('.') +
                                              EntryText(ListLat2) + QStringLiteral("  ") +
                                              EntryText(ListLong1) + QLatin1Char('.') +
                                              EntryText(ListLong2));
 
-    const int LatMinutes = static_cast<int>(MyMath::Round(0.6L * LatHundredths));
+    const int LatMinutes = static_cast<int>(MyMath::Round(0.6L * ListLat2->currentRow()));
     FormControls::SelectRow(Listlatdeg, LatMinutes);
     QString Degrees = EntryText(ListLat1) + QStringLiteral("°") + QString::number(LatMinutes) +
                       QStringLiteral("  ");
-    const int LongMinutes = static_cast<int>(MyMath::Round(0.6L * LongHundredths));
+    const int LongMinutes = static_cast<int>(MyMath::Round(0.6L * ListLong2->currentRow()));
     FormControls::SelectRow(Listlongdeg, LongMinutes);
     Degrees += EntryText(ListLong1) + QStringLiteral("°") + QString::number(LongMinutes);
     FormControls::SetCaption(latlongdeg, Degrees);
-
-    VXCalendar->UpdateCalendar(TimeOffset_);
-    ShowRiseTransitSet();
+    DescribeChosenPlace();
 }
 
 // ---- display format ----

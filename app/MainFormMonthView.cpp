@@ -2,21 +2,25 @@
 // year and month lists and the fish-day box.
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <algorithm>
-#include <cmath>
 #include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "AssetIcons.h"
 #include "DateUtils.h"
+#include "DayFigures.h"
 #include "Dialogs.h"
+#include "FigureText.h"
 #include "FormControls.h"
 #include "Image.h"
 #include "LunarPhase.h"
 #include "MainForm.h"
-#include "MyMath.h"
 #include "TimeText.h"
 #include "Timer.h"
 #include "TrayIcon.h"
@@ -28,14 +32,6 @@ using FormControls::SetCaption;
 namespace {
 
 const QString DayError = QStringLiteral("Day error, please choose day manually");
-
-// Value rounded to the nearest integer, a half to the even neighbour, as decimal text;
-// "-" for a value no integer holds.
-QString RoundedText(long double Value) {
-    const long double Rounded = MyMath::Round(Value);
-    if (!std::isfinite(Rounded) || std::fabs(Rounded) > 9.0e18L) return QStringLiteral("-");
-    return QString::number(static_cast<long long>(Rounded));
-}
 
 // The number an entry of the year or month list stands for; 0 without a selection.
 int SelectedNumber(const QListWidget* List) {
@@ -55,7 +51,51 @@ int SearchRow(const QListWidget* List, int Wanted, int Limit) {
     return Row;
 }
 
+// Runs a list's handler on every click in it, as well as on every change of its row by the
+// keyboard: a click on the row already selected changes no row, so Qt's row signal alone
+// would leave it without effect. The row at the press tells the two apart.
+class TEveryClick : public QObject {
+public:
+    TEveryClick(QListWidget* List, std::function<void()> Handler)
+        : QObject(List), FList(List), FHandler(std::move(Handler)) {
+        List->viewport()->installEventFilter(this);
+        QObject::connect(List, &QListWidget::currentRowChanged, this, [this] { FHandler(); });
+        QObject::connect(List, &QListWidget::itemClicked, this, [this](QListWidgetItem* Item) {
+            if (FList->row(Item) == FRowAtPress) FHandler();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::MouseButtonPress) FRowAtPress = FList->currentRow();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QListWidget* FList;
+    std::function<void()> FHandler;
+    int FRowAtPress = -1;
+};
+
+// Sets a flag for the lifetime of the scope, however it is left.
+class TDateWriteScope {
+public:
+    explicit TDateWriteScope(bool& Flag) : FFlag(Flag), FWas(Flag) { FFlag = true; }
+    ~TDateWriteScope() { FFlag = FWas; }
+    TDateWriteScope(const TDateWriteScope&) = delete;
+    TDateWriteScope& operator=(const TDateWriteScope&) = delete;
+
+private:
+    bool& FFlag;
+    bool FWas;
+};
+
 }  // namespace
+
+void TForm1::ConnectDateLists() {
+    new TEveryClick(ListBox1, [this] { Guarded(&TForm1::ListBox1Click); });
+    new TEveryClick(ListBox2, [this] { Guarded(&TForm1::ListBox2Click); });
+}
 
 void TForm1::HideSlotPictures(const TImage* Keep) {
     for (int Slot = 1; Slot <= 31; ++Slot) {
@@ -80,8 +120,8 @@ void TForm1::Button1Click() {
     SelYear_ = static_cast<std::uint16_t>(VXCalendar->Year());
     PhaseDate_ = {SelDay_, SelMonth_, SelYear_};
 
-    SetCaption(ManFasVarde, RoundedText(VXCalendar->MoonIllumination() * 100) + u'%');
-    SetCaption(mandistans, RoundedText(VXCalendar->MoonDistance()) + QStringLiteral(" km"));
+    SetCaption(ManFasVarde, PercentText(DayModel::Rounded(VXCalendar->MoonIllumination() * 100)));
+    SetCaption(mandistans, DistanceText(DayModel::Rounded(VXCalendar->MoonDistance())));
 
     // Only the first run, from FormCreate, finds the year list without a selection: the
     // lists then take the calendar's year (searched no further than 2400) and month.
@@ -101,14 +141,10 @@ void TForm1::Button1Click() {
     SetCaption(fullmoon, QString::fromStdString(Month.FullMoon));
     SetCaption(lastq, QString::fromStdString(Month.LastQuarter));
     UpdatePhaseTips();
-    const bool ShowFish = Checkfiske->isChecked();
-    for (int Day = 1; Day <= Month.Days; ++Day) {
-        const LunarPhase::TFishDay Fish = Month.Fish[static_cast<std::size_t>(Day)];
-        if (!ShowFish)
-            VXCalendar->SetMarked(Day, false);
-        else if (Fish != LunarPhase::fdNoDecision)
-            VXCalendar->SetMarked(Day, Fish == LunarPhase::fdGood);
-    }
+    const DayModel::TFishMarks Marks = DayModel::FishMarks(Month, Checkfiske->isChecked());
+    for (int Day = 1; Day <= Month.Days; ++Day)
+        if (const std::optional<bool> Mark = Marks[static_cast<std::size_t>(Day)])
+            VXCalendar->SetMarked(Day, *Mark);
 
     // The tray icon shows the phase of its last update: today's from start-up, a browsed
     // date only while the window is hidden.
@@ -132,6 +168,7 @@ void TForm1::Timer1Timer() {
     }
 }
 
+// The calendar's times are those of the local day, "-" (not a number) where it has none.
 void TForm1::ShowRiseTransitSet() {
     SetCaption(uppgang, TimeText(VXCalendar->MoonRise()));
     SetCaption(nedgang, TimeText(VXCalendar->MoonSet()));
@@ -139,21 +176,27 @@ void TForm1::ShowRiseTransitSet() {
     SetCaption(soluppgang, TimeText(VXCalendar->SunRise()));
     SetCaption(solnedgang, TimeText(VXCalendar->SunSet()));
     SetCaption(solhogstupp, TimeText(VXCalendar->SunTransit()));
-    // Rise and set written alike mean no rise and set that day; the sun's transit is kept.
-    if (uppgang->text() == nedgang->text()) {
-        SetCaption(uppgang, QStringLiteral("-"));
-        SetCaption(nedgang, QStringLiteral("-"));
-        SetCaption(hogstupp, QStringLiteral("-"));
-    }
-    if (soluppgang->text() == solnedgang->text()) {
-        SetCaption(soluppgang, QStringLiteral("-"));
-        SetCaption(solnedgang, QStringLiteral("-"));
-    }
+}
+
+// The rows of the calendar's year and month, when it moved there by itself (its arrow and
+// page keys cross a month's edge): without them the phase display below would stop
+// following the calendar while the times go on. The lists' own handlers write the date in
+// steps (the day, then the month) and are left alone midway; before the first phase display
+// the lists have no selection, which it reads as its first run.
+void TForm1::SelectCalendarMonthInLists() {
+    if (ListsWritingDate_ || ListBox1->currentRow() < 0) return;
+    const int YearRow = VXCalendar->Year() - ListBox1->item(0)->text().toInt();
+    if (YearRow >= 0 && YearRow < ListBox1->count() && YearRow != ListBox1->currentRow())
+        SelectRow(ListBox1, YearRow);
+    const int MonthRow = VXCalendar->Month() - 1;
+    if (MonthRow >= 0 && MonthRow < ListBox2->count() && MonthRow != ListBox2->currentRow())
+        SelectRow(ListBox2, MonthRow);
 }
 
 void TForm1::CalendarChange() {
     try {
         VXCalendar->UpdateCalendar(TimeOffset_);
+        SelectCalendarMonthInLists();
         const int ListMonth = SelectedNumber(ListBox2);
         ShowRiseTransitSet();
         // The phase display follows the calendar only while it shows the listed month.
@@ -174,9 +217,12 @@ void TForm1::ListBox1Click() {
         const int Year = SelectedNumber(ListBox1);
         // 29 February does not exist in the year chosen: the 28th first, as the month list
         // does, so the lists and the calendar keep showing one date.
-        if (VXCalendar->Month() == 2 && VXCalendar->Day() == 29 && !DateUtils::IsLeapYear(Year))
-            VXCalendar->SetDay(28);
-        VXCalendar->SetYear(Year);
+        {
+            const TDateWriteScope Writing(ListsWritingDate_);
+            if (VXCalendar->Month() == 2 && VXCalendar->Day() == 29 && !DateUtils::IsLeapYear(Year))
+                VXCalendar->SetDay(28);
+            VXCalendar->SetYear(Year);
+        }
         if (StartupDone_) CalendarChange();
     } catch (...) {
         ShowMessage(DayError);
@@ -187,16 +233,19 @@ void TForm1::ListBox2Click() {
     try {
         if (ListBox2->currentRow() < 0) return;
         const int Month = SelectedNumber(ListBox2);
-        if (VXCalendar->Day() > 30 && (Month == 4 || Month == 6 || Month == 9 || Month == 11)) {
-            VXCalendar->SetDay(30);
+        {
+            const TDateWriteScope Writing(ListsWritingDate_);
+            if (VXCalendar->Day() > 30 && (Month == 4 || Month == 6 || Month == 9 || Month == 11)) {
+                VXCalendar->SetDay(30);
+                VXCalendar->SetMonth(Month);
+            }
+            // February from the 29th to the 31st lands on the 28th, also in a leap year.
+            if (VXCalendar->Day() > 28 && Month == 2) {
+                VXCalendar->SetDay(28);
+                VXCalendar->SetMonth(Month);
+            }
             VXCalendar->SetMonth(Month);
         }
-        // February from the 29th to the 31st lands on the 28th, also in a leap year.
-        if (VXCalendar->Day() > 28 && Month == 2) {
-            VXCalendar->SetDay(28);
-            VXCalendar->SetMonth(Month);
-        }
-        VXCalendar->SetMonth(Month);
         if (StartupDone_) CalendarChange();
     } catch (...) {
         ShowMessage(DayError);

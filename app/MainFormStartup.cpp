@@ -169,14 +169,16 @@ void TForm1::CreateDateGroup() {
     VXCalendar->SetSaturdayAsSunday(false);
     VXCalendar->SetStartOfWeek(dowSunday);
     VXCalendar->SetCalendarOptions(Options);
-    VXCalendar->OnChange = [this](QObject*) { CalendarChange(); };
+    VXCalendar->OnChange = [this](QObject*) {
+        CalendarChange();
+        DescribeMoonPicture();
+    };
     VXCalendar->OnClick = [this](QObject*) { Guarded(&TForm1::Button1Click); };
 
     Checkfiske = MakeCheckBox(this, "Checkfiske", QRect(518, 214, 153, 19),
                               QStringLiteral("Show Good Fish Days"));
 
-    QObject::connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { ListBox1Click(); });
-    QObject::connect(ListBox2, &QListWidget::currentRowChanged, this, [this] { ListBox2Click(); });
+    ConnectDateLists();
     QObject::connect(Checkfiske, &QCheckBox::toggled, this,
                      [this] { Guarded(&TForm1::CheckfiskeClick); });
 }
@@ -245,7 +247,6 @@ void TForm1::CreateTimers() {
         {&Timer3, "Timer3", 10000, true, &TForm1::Timer3Timer},
         {&Timer4, "Timer4", 1000, false, &TForm1::Timer4Timer},
         {&Timer5, "Timer5", 300, true, &TForm1::Timer5Timer},
-        {&Timerprickrorlig, "Timerprickrorlig", 100, true, &TForm1::TimerprickrorligTimer},
         {&Timerstartaom, "Timerstartaom", RestartIntervalMs, true, &TForm1::TimerstartaomTimer},
     };
     for (const TDesign& Design : Designs) {
@@ -324,6 +325,7 @@ void TForm1::Timer4Timer() {
     if (!StartupDone_) {
         StartupDone_ = true;
         CalendarChange();
+        DescribeMoonPicture();
     }
     // Hidden during the start-up tick itself: the blink pauses only now that the tick's
     // duties are done.

@@ -1,7 +1,7 @@
 #include "ProgramStyle.h"
 
 #include <QApplication>
-#include <QStyle>
+#include <QPalette>
 #include <algorithm>
 
 void UseProgramStyle(const QStringList& Arguments) {
@@ -13,11 +13,14 @@ void UseProgramStyle(const QStringList& Arguments) {
                                   A.startsWith(QLatin1String("-style=")) ||
                                   A.startsWith(QLatin1String("--style="));
                        });
-    if (Asked) return;
-    // Fusion's own colours too: the Windows palette draws the selection of a list without
-    // the focus in the window's grey, where Linux keeps it blue.
-    if (const QStyle* Style = QApplication::setStyle(QStringLiteral("Fusion")))
-        QApplication::setPalette(Style->standardPalette());
+    if (Asked || !QApplication::setStyle(QStringLiteral("Fusion"))) return;
+    // The Windows palette gives the selection of a list without the focus the window's grey,
+    // where Linux keeps it in the highlight colour: the window shows a selection in each of
+    // its lists at once. The system's colours stay otherwise.
+    QPalette Palette = QApplication::palette();
+    for (const QPalette::ColorRole Role : {QPalette::Highlight, QPalette::HighlightedText})
+        Palette.setColor(QPalette::Inactive, Role, Palette.color(QPalette::Active, Role));
+    QApplication::setPalette(Palette);
 #else
     (void)Arguments;
 #endif

@@ -8,26 +8,13 @@
 #include <cmath>
 #include <exception>
 
-#include "DayAstro.h"
-#include "MyMath.h"
+#include "FigureText.h"
 #include "Place.h"
 #include "TimeText.h"
 
 namespace Report {
 
 namespace {
-
-// Value rounded to the nearest integer, a half to the even neighbour, as the window's
-// percent and distance labels write it; none where they read "-".
-std::optional<long long> Rounded(long double Value) {
-    const long double R = MyMath::Round(Value);
-    if (!std::isfinite(R) || std::fabs(R) > 9.0e18L) return std::nullopt;
-    return static_cast<long long>(R);
-}
-
-QString RoundedText(const std::optional<long long>& Value) {
-    return Value ? QString::number(*Value) : QStringLiteral("-");
-}
 
 // The shortest decimal text that reads back as this float.
 QString FloatText(float Value) {
@@ -45,8 +32,8 @@ QString DoubleText(double Value) {
 }
 
 // "+02:00", "-05:30".
-QString OffsetText(double Hours) {
-    const long Minutes = std::lround(Hours * 60);
+QString OffsetText(const DayModel::TUtcOffset& Offset) {
+    const long Minutes = std::lround(Offset.Hours * 60);
     const long Magnitude = std::labs(Minutes);
     return QStringLiteral("%1%2:%3")
         .arg(Minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -67,7 +54,7 @@ bool DecodeLocal(TDateTime Value, QDate& Date, int& H, int& M, int& S) {
 }
 
 // ISO 8601 with the offset: "2004-06-21T01:30:48+02:00".
-QString IsoText(TDateTime Local, double Offset) {
+QString IsoText(TDateTime Local, const DayModel::TUtcOffset& Offset) {
     QDate Date;
     int H = 0, M = 0, S = 0;
     if (!DecodeLocal(Local, Date, H, M, S)) return {};
@@ -77,20 +64,6 @@ QString IsoText(TDateTime Local, double Offset) {
         .arg(M, 2, 10, QLatin1Char('0'))
         .arg(S, 2, 10, QLatin1Char('0'))
         .arg(OffsetText(Offset));
-}
-
-const char* KindName(TPhaseKind Kind) {
-    switch (Kind) {
-        case pkNewMoon:
-            return "New moon";
-        case pkFirstQuarter:
-            return "First quarter";
-        case pkFullMoon:
-            return "Full moon";
-        case pkLastQuarter:
-            return "Last quarter";
-    }
-    return "";
 }
 
 const char* KindKey(TPhaseKind Kind) {
@@ -105,42 +78,6 @@ const char* KindKey(TPhaseKind Kind) {
             return "lastQuarter";
     }
     return "";
-}
-
-void StepMonth(int& Year, int& Month, int Delta) {
-    Month += Delta;
-    if (Month < 1) {
-        Month = 12;
-        --Year;
-    } else if (Month > 12) {
-        Month = 1;
-        ++Year;
-    }
-}
-
-// The instants of the tooltips of a month: those of the month before, the month and the
-// month after whose local time, rounded to the minute as the tips show it, falls in the
-// month; none for a month whose neighbours lie outside the library's years.
-std::vector<TPhaseInstant> MonthInstants(int Year, int Month, double Offset) {
-    std::vector<TPhaseInstant> All;
-    try {
-        int Y = Year, M = Month;
-        StepMonth(Y, M, -1);
-        for (int K = 0; K < 3; ++K, StepMonth(Y, M, +1)) {
-            const std::vector<TPhaseInstant> Found = TimeFunc::MoonPhaseInstants(Y, M);
-            All.insert(All.end(), Found.begin(), Found.end());
-        }
-    } catch (const std::exception&) {
-        return {};
-    }
-    std::vector<TPhaseInstant> Kept;
-    for (const TPhaseInstant& Instant : All) {
-        const TDateTime Local = std::round((Instant.Instant + Offset / 24.0) * 1440.0) / 1440.0;
-        std::uint16_t Y = 0, M = 0, D = 0;
-        if (DateUtils::TryDecodeDate(Local, Y, M, D) && Y == Year && M == Month)
-            Kept.push_back(Instant);
-    }
-    return Kept;
 }
 
 // The phase days of a label ("1, 30") as numbers.
@@ -165,10 +102,10 @@ QString JsonString(const QString& Text) {
     return Result + QLatin1Char('"');
 }
 
-QString PlaceText(const TPlace& Place) {
-    const float East = -Place.Longitude;
-    return FloatText(std::fabs(Place.Latitude)) +
-           (Place.Latitude < 0 ? QStringLiteral("°S  ") : QStringLiteral("°N  ")) +
+QString PlaceText(const TPlace& Where) {
+    const float East = -Where.Longitude;
+    return FloatText(std::fabs(Where.Latitude)) +
+           (Where.Latitude < 0 ? QStringLiteral("°S  ") : QStringLiteral("°N  ")) +
            FloatText(std::fabs(East)) + (East < 0 ? QStringLiteral("°W") : QStringLiteral("°E"));
 }
 
@@ -203,98 +140,49 @@ bool LoadSettings(TSettings& Settings, const QString& Folder) {
     return true;
 }
 
-TDay Compute(TDateTime Instant, const TPlace& Place, double Offset) {
-    TDay R;
-    R.Instant = Instant;
-    R.Place = Place;
-    R.Offset = Offset;
-    std::uint16_t Y = 0, M = 0, D = 0;
-    DateUtils::DecodeDate(Instant, Y, M, D);
-    R.Year = Y;
-    R.Month = M;
-    R.Day = D;
-
-    // What the calendar's UpdateCalendar computes with the window's TimeOffset.
-    DayAstro::TDayAstroCache Astro;
-    const long double t = DayAstro::OffsetDays(Offset);
-    const DayAstro::TMoonData Moon =
-        Astro.MoonWithoutTrend(Instant, Place.Latitude, Place.Longitude, t);
-    const DayAstro::TSunData Sun = Astro.Sun(Instant, Place.Latitude, Place.Longitude, t);
-
-    R.PercentValue = Rounded(Moon.Illumination * 100);
-    R.DistanceValue = Rounded(Moon.Distance);
-    R.Percent = RoundedText(R.PercentValue) + u'%';
-    R.Distance = RoundedText(R.DistanceValue) + QStringLiteral(" km");
-
-    const std::array<TDateTime, EventCount> Values = {Moon.Rise, Moon.Transit, Moon.Set,
-                                                      Sun.Rise,  Sun.Transit,  Sun.Set};
-    for (int E = 0; E < EventCount; ++E) {
-        R.Times[static_cast<std::size_t>(E)] = TimeText(Values[static_cast<std::size_t>(E)]);
-        if (std::isfinite(Values[static_cast<std::size_t>(E)]))
-            R.TimeValues[static_cast<std::size_t>(E)] = Values[static_cast<std::size_t>(E)];
-    }
-    // Rise and set written alike: no rise and set that day; the sun's transit is kept.
-    const auto Dash = [&R](TEvent E) {
-        R.Times[E] = QStringLiteral("-");
-        R.TimeValues[E].reset();
-    };
-    if (R.Times[evMoonRise] == R.Times[evMoonSet]) {
-        Dash(evMoonRise);
-        Dash(evMoonSet);
-        Dash(evMoonTransit);
-    }
-    if (R.Times[evSunRise] == R.Times[evSunSet]) {
-        Dash(evSunRise);
-        Dash(evSunSet);
-    }
-
-    R.Phases = LunarPhase::MonthPhases(R.Year, R.Month, R.Day);
-    R.Instants = MonthInstants(R.Year, R.Month, Offset);
-    return R;
-}
-
 namespace {
 
 // The captions as the window writes them, each row's value aligned.
-constexpr const char* EventCaptions[EventCount] = {
+constexpr const char* EventCaptions[DayModel::EventCount] = {
     "Moon Rise:", "Moon Transit:", "Moon Set:", "Sun Rise:", "Sun Transit:", "Sun Set:"};
-constexpr const char* EventKeys[EventCount] = {"moonRise", "moonTransit", "moonSet",
-                                               "sunRise",  "sunTransit",  "sunSet"};
+constexpr const char* EventKeys[DayModel::EventCount] = {"moonRise", "moonTransit", "moonSet",
+                                                         "sunRise",  "sunTransit",  "sunSet"};
 
 }  // namespace
 
-QString PlainText(const TDay& R) {
+QString PlainText(const DayModel::TDayFigures& Day) {
     QStringList Lines;
     const auto Row = [&Lines](const QString& Caption, const QString& Value) {
         Lines << Caption.leftJustified(17) + Value;
     };
+    const auto EventRow = [&](int E) {
+        Row(QLatin1String(EventCaptions[E]), EventText(Day.Events[static_cast<std::size_t>(E)]));
+    };
     Row(QStringLiteral("Date:"),
-        QDate(R.Year, R.Month, R.Day).toString(QStringLiteral("yyyy-MM-dd")));
-    Row(QStringLiteral("Place:"), PlaceText(R.Place));
-    Row(QStringLiteral("Time Offset:"), OffsetText(R.Offset));
-    for (int E = 0; E < 3; ++E)
-        Row(QLatin1String(EventCaptions[E]), R.Times[static_cast<std::size_t>(E)]);
-    Row(QStringLiteral("Moon Phase:"), R.Percent);
-    Row(QStringLiteral("Moon Distance:"), R.Distance);
-    for (int E = 3; E < EventCount; ++E)
-        Row(QLatin1String(EventCaptions[E]), R.Times[static_cast<std::size_t>(E)]);
-    Row(QStringLiteral("New Moon:"), QString::fromStdString(R.Phases.NewMoon));
-    Row(QStringLiteral("First Quarter:"), QString::fromStdString(R.Phases.FirstQuarter));
-    Row(QStringLiteral("Full Moon:"), QString::fromStdString(R.Phases.FullMoon));
-    Row(QStringLiteral("Last Quarter:"), QString::fromStdString(R.Phases.LastQuarter));
+        QDate(Day.Year, Day.Month, Day.Day).toString(QStringLiteral("yyyy-MM-dd")));
+    Row(QStringLiteral("Place:"), PlaceText(Day.Place));
+    Row(QStringLiteral("Time Offset:"), OffsetText(Day.Offset));
+    for (int E = DayModel::evMoonRise; E <= DayModel::evMoonSet; ++E) EventRow(E);
+    Row(QStringLiteral("Moon Phase:"), PercentText(Day.PercentLit));
+    Row(QStringLiteral("Moon Distance:"), DistanceText(Day.DistanceKm));
+    for (int E = DayModel::evSunRise; E <= DayModel::evSunSet; ++E) EventRow(E);
+    Row(QStringLiteral("New Moon:"), QString::fromStdString(Day.Phases.NewMoon));
+    Row(QStringLiteral("First Quarter:"), QString::fromStdString(Day.Phases.FirstQuarter));
+    Row(QStringLiteral("Full Moon:"), QString::fromStdString(Day.Phases.FullMoon));
+    Row(QStringLiteral("Last Quarter:"), QString::fromStdString(Day.Phases.LastQuarter));
     Lines << QStringLiteral("True phases:");
-    for (const TPhaseInstant& I : R.Instants) {
+    for (const DayModel::TLocalInstant& Instant : Day.Instants) {
         QDate Date;
         int H = 0, M = 0, S = 0;
-        const TDateTime Local = I.Instant + R.Offset / 24.0;
-        if (!DecodeLocal(Local, Date, H, M, S)) continue;
-        Row(QStringLiteral("  ") + QLatin1String(KindName(I.Kind)) + QLatin1Char(':'),
-            Date.toString(QStringLiteral("yyyy-MM-dd ")) + TimeText(Local));
+        if (!DecodeLocal(Instant.Local, Date, H, M, S)) continue;
+        Row(QStringLiteral("  ") + QLatin1String(DayModel::PhaseKindName(Instant.Kind)) +
+                QLatin1Char(':'),
+            Date.toString(QStringLiteral("yyyy-MM-dd ")) + TimeText(Instant.Local));
     }
     return Lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString Json(const TDay& R) {
+QString Json(const DayModel::TDayFigures& Day) {
     QStringList Fields;
     const auto Field = [&Fields](const char* Key, const QString& Value) {
         Fields << QStringLiteral("  \"%1\": %2").arg(QLatin1String(Key), Value);
@@ -302,21 +190,23 @@ QString Json(const TDay& R) {
     const auto Number = [](const std::optional<long long>& V) {
         return V ? QString::number(*V) : QStringLiteral("null");
     };
-    Field("date", JsonString(QDate(R.Year, R.Month, R.Day).toString(QStringLiteral("yyyy-MM-dd"))));
-    Field("latitude", FloatText(R.Place.Latitude));
-    Field("longitude", FloatText(-R.Place.Longitude));
-    Field("offsetHours", DoubleText(R.Offset));
-    Field("moonPhasePercent", Number(R.PercentValue));
-    Field("moonDistanceKm", Number(R.DistanceValue));
-    for (int E = 0; E < EventCount; ++E) {
-        const auto& V = R.TimeValues[static_cast<std::size_t>(E)];
-        Field(EventKeys[E], V ? JsonString(IsoText(*V, R.Offset)) : QStringLiteral("null"));
+    Field("date",
+          JsonString(QDate(Day.Year, Day.Month, Day.Day).toString(QStringLiteral("yyyy-MM-dd"))));
+    Field("latitude", FloatText(Day.Place.Latitude));
+    Field("longitude", FloatText(-Day.Place.Longitude));
+    Field("offsetHours", DoubleText(Day.Offset.Hours));
+    Field("moonPhasePercent", Number(Day.PercentLit));
+    Field("moonDistanceKm", Number(Day.DistanceKm));
+    for (int E = 0; E < DayModel::EventCount; ++E) {
+        const auto& Local = Day.Events[static_cast<std::size_t>(E)];
+        Field(EventKeys[E],
+              Local ? JsonString(IsoText(*Local, Day.Offset)) : QStringLiteral("null"));
     }
     const std::pair<const char*, const std::string*> Labels[] = {
-        {"newMoon", &R.Phases.NewMoon},
-        {"firstQuarter", &R.Phases.FirstQuarter},
-        {"fullMoon", &R.Phases.FullMoon},
-        {"lastQuarter", &R.Phases.LastQuarter},
+        {"newMoon", &Day.Phases.NewMoon},
+        {"firstQuarter", &Day.Phases.FirstQuarter},
+        {"fullMoon", &Day.Phases.FullMoon},
+        {"lastQuarter", &Day.Phases.LastQuarter},
     };
     QStringList PhaseDays;
     for (const auto& [Key, Label] : Labels)
@@ -325,10 +215,10 @@ QString Json(const TDay& R) {
     Field("phaseDays",
           QStringLiteral("{") + PhaseDays.join(QStringLiteral(", ")) + QLatin1Char('}'));
     QStringList Instants;
-    for (const TPhaseInstant& I : R.Instants)
+    for (const DayModel::TLocalInstant& Instant : Day.Instants)
         Instants << QStringLiteral("    {\"kind\": \"%1\", \"time\": %2}")
-                        .arg(QLatin1String(KindKey(I.Kind)),
-                             JsonString(IsoText(I.Instant + R.Offset / 24.0, R.Offset)));
+                        .arg(QLatin1String(KindKey(Instant.Kind)),
+                             JsonString(IsoText(Instant.Local, Day.Offset)));
     Field("phaseInstants", Instants.isEmpty()
                                ? QStringLiteral("[]")
                                : QStringLiteral("[\n") + Instants.join(QStringLiteral(",\n")) +
@@ -360,13 +250,16 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         }
         if (Options.Offset) Offset = *Options.Offset;
 
-        // The calendar holds the selected date with the time of day it was picked at.
+        // Today at the present time of day, as the window's calendar holds it; a date asked
+        // for at its local noon, so that its report does not depend on when it runs.
         TDateTime Instant = DateUtils::Now();
         if (Options.Date)
             Instant = DateUtils::EncodeDate(Options.Date->year(), Options.Date->month(),
                                             Options.Date->day()) +
-                      DateUtils::TimeOf(Instant);
-        const TDay Day = Compute(Instant, Place, Offset);
+                      0.5;
+        DayModel::TDayCaches Caches;
+        const DayModel::TDayFigures Day =
+            DayModel::Figures(Instant, Place, DayModel::TUtcOffset{Offset}, {}, Caches);
         Out << (Options.Json ? Json(Day) : PlainText(Day));
         Out.flush();
         return 0;

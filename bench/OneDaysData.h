@@ -1,34 +1,31 @@
 #pragma once
-// Everything the month calendar computes for one selected day with its astronomy on, computed
-// afresh by the calendar's own DayAstro routines. The benchmark times it against the "trig
-// floor" and the sine/cosine count test counts it, so both see the same work and the floor's
-// numbers of calls stay right.
+// One fresh day's figures, everything the window and the report show for a day computed with
+// empty caches by the day model (DayFigures.h): the Moon's distance and illuminated percent,
+// the events of the universal days the local day touches, the phase days and fish marks, and
+// the true phase instants of the month and its neighbours. The benchmark times it against the
+// "trig floor" and the sine/cosine count test counts it, so both see the same work and the
+// floor's numbers of calls stay right.
 
-#include "DayAstro.h"
+#include "DayFigures.h"
 
 namespace OneDaysData {
 
-// The sinl and cosl calls Compute takes (tests/astro/TrigCallCountTest.cpp counts them).
-constexpr int Sines = 17736;
-constexpr int Cosines = 12489;
+// The sinl and cosl calls Compute takes at an offset that is not a whole day
+// (tests/astro/TrigCallCountTest.cpp counts them).
+constexpr int Sines = 20134;
+constexpr int Cosines = 14555;
 
-// The Moon's distance, trend (three daily minima of the illuminated fraction), three events
-// and the fraction at the day's 0h plus the offset, then the Sun's distance and three events,
-// in the calendar's order; each value is handed to Use. Offset is in days.
+// The figures of the day x falls in, each value handed to Use.
 template <typename TUse>
-void Compute(TDateTime x, long double Latitude, long double Longitude, double Offset, TUse&& Use) {
-    const DayAstro::TMoonData Moon = DayAstro::MoonData(x, Latitude, Longitude, Offset);
-    Use(Moon.Distance);
-    Use(Moon.Trend);
-    Use(Moon.Rise);
-    Use(Moon.Set);
-    Use(Moon.Transit);
-    Use(Moon.Illumination);
-    const DayAstro::TSunData Sun = DayAstro::SunData(x, Latitude, Longitude, Offset);
-    Use(Sun.Distance);
-    Use(Sun.Rise);
-    Use(Sun.Set);
-    Use(Sun.Transit);
+void Compute(TDateTime x, const DayModel::TPlace& Place, const DayModel::TUtcOffset& Offset,
+             TUse&& Use) {
+    DayModel::TDayCaches Caches;
+    const DayModel::TDayFigures F = DayModel::Figures(x, Place, Offset, {true}, Caches);
+    Use(F.PercentLit);
+    Use(F.DistanceKm);
+    for (const auto& Event : F.Events) Use(Event);
+    Use(F.Phases.PhaseIndex);
+    for (const auto& Instant : F.Instants) Use(Instant.Local);
 }
 
 }  // namespace OneDaysData

@@ -66,10 +66,11 @@ void BM_SeasonStart(benchmark::State& State) {
 }
 BENCHMARK(BM_SeasonStart);
 
-// Everything the calendar computes for one selected day with its astronomy on.
+// Everything the window shows for one day, computed afresh.
 void BM_OneDaysData(benchmark::State& State) {
+    const DayModel::TPlace Place{static_cast<float>(Latitude), static_cast<float>(Longitude)};
     for (auto _ : State)
-        OneDaysData::Compute(SelectedDate, Latitude, Longitude, TimeOffset / 24,
+        OneDaysData::Compute(SelectedDate, Place, DayModel::TUtcOffset{TimeOffset},
                              [](auto Value) { benchmark::DoNotOptimize(Value); });
 }
 BENCHMARK(BM_OneDaysData)->Unit(benchmark::kMicrosecond);
@@ -80,7 +81,7 @@ void BM_MoonPhaseInstants(benchmark::State& State) {
 }
 BENCHMARK(BM_MoonPhaseInstants)->Unit(benchmark::kMicrosecond);
 
-// The same numbers of sinl and cosl calls as one day's data, on angles spread over the range
+// The same numbers of sinl and cosl calls as one day's figures, on angles spread over the range
 // the degree routines hand them (0 to 2 pi after the reduction), and nothing else.
 void BM_TrigFloor(benchmark::State& State) {
     std::mt19937 Random(2004);

@@ -8,6 +8,7 @@
 
 #include "BenchSupport.h"
 #include "DayAstro.h"
+#include "LocalDay.h"
 #include "VXCal.h"
 
 namespace {
@@ -67,17 +68,19 @@ void BM_MonthChange(benchmark::State& State) {
 }
 BENCHMARK(BM_MonthChange)->Unit(benchmark::kMicrosecond);
 
-// The day's astronomy through the cache, asked for with the offsets of one month change of
+// The day's astronomy through the caches, asked for with the offsets of one month change of
 // the window (0 from the month write, then the window's offset twice), a day DaysPerStep
 // days on from the one before on every iteration.
 void DayAstroSteps(benchmark::State& State, double DaysPerStep) {
     DayAstro::TDayAstroCache Cache;
+    DayModel::TEventCache Events;
     TDateTime Day = DateUtils::EncodeDate(2009, 2, 11) + 0.4375;
     for (auto _ : State) {
         for (double Offset : {0.0, WindowTimeOffset, WindowTimeOffset}) {
-            const long double t = DayAstro::OffsetDays(Offset);
-            benchmark::DoNotOptimize(Cache.Moon(Day, 59.33f, -18.07f, t));
-            benchmark::DoNotOptimize(Cache.Sun(Day, 59.33f, -18.07f, t));
+            const DayModel::TUtcOffset t{Offset};
+            benchmark::DoNotOptimize(Cache.Moon(Day, t.Days()));
+            benchmark::DoNotOptimize(Cache.Sun(Day));
+            benchmark::DoNotOptimize(Events.LocalDayEvents(Day, {59.33f, -18.07f}, t));
         }
         Day += DaysPerStep;
     }

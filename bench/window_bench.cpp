@@ -95,11 +95,11 @@ private:
     std::unique_ptr<TForm1> Form_;
 };
 
-// One fresh day's astronomy: a new day on every iteration.
+// One fresh day's figures: a new day on every iteration.
 void BM_FreshDay(benchmark::State& State) {
     TDateTime Date = DateUtils::EncodeDate(2000, 3, 10) + 0.5;
     for (auto _ : State) {
-        OneDaysData::Compute(Date, 59.331L, -18.001L, 2.0 / 24,
+        OneDaysData::Compute(Date, {59.331f, -18.001f}, DayModel::TUtcOffset{2},
                              [](auto Value) { benchmark::DoNotOptimize(Value); });
         Date += 1;
     }

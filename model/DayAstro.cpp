@@ -11,51 +11,16 @@ namespace {
 // Hour i of day D, as the daily minimum samples it.
 TDateTime HourOfDay(TDateTime D, int i) { return static_cast<TDateTime>(D + i / 24.0L); }
 
-TDateTime Shifted(TDateTime Universal, long double t) {
-    return static_cast<TDateTime>(Universal + t);
-}
-
 // 00:00 of the day Date falls in, plus the offset: where the illuminated fraction is taken.
 TDateTime IlluminationInstant(TDateTime Date, long double t) {
     return static_cast<TDateTime>(std::floor(Date) + t);
 }
 
-// The Moon's distance and events, without the offset.
-TMoonData MoonOfDay(TDateTime Date, long double Latitude, long double Longitude) {
-    TMoonData M;
-    M.Distance = TimeFunc::MoonDistanceKm(Date);
-    M.Rise = TimeFunc::CalcMoonRise(Date, Latitude, Longitude);
-    M.Set = TimeFunc::CalcMoonSet(Date, Latitude, Longitude);
-    M.Transit = TimeFunc::CalcMoonTransit(Date, Latitude, Longitude);
-    return M;
-}
-
-TSunData SunOfDay(TDateTime Date, long double Latitude, long double Longitude) {
-    TSunData S;
-    S.Distance = TimeFunc::SunDistanceAU(Date) * TimeFunc::KmPerAU;
-    S.Rise = TimeFunc::CalcSunRise(Date, Latitude, Longitude);
-    S.Set = TimeFunc::CalcSunSet(Date, Latitude, Longitude);
-    S.Transit = TimeFunc::CalcSunTransit(Date, Latitude, Longitude);
-    return S;
-}
-
-TMoonData WithOffset(TMoonData M, long double t) {
-    M.Rise = Shifted(M.Rise, t);
-    M.Set = Shifted(M.Set, t);
-    M.Transit = Shifted(M.Transit, t);
-    return M;
-}
-
-TSunData WithOffset(TSunData S, long double t) {
-    S.Rise = Shifted(S.Rise, t);
-    S.Set = Shifted(S.Set, t);
-    S.Transit = Shifted(S.Transit, t);
-    return S;
+long double SunDistanceKm(TDateTime Date) {
+    return TimeFunc::SunDistanceAU(Date) * TimeFunc::KmPerAU;
 }
 
 }  // namespace
-
-long double OffsetDays(double TimeOffset) { return static_cast<long double>(TimeOffset) / 24; }
 
 long double DailyMinPhase(TDateTime Date, std::array<long double, 24>* Samples) {
     const TDateTime D = std::floor(Date);
@@ -74,28 +39,21 @@ std::uint8_t MoonTrendOf(long double Yesterday, long double Today, long double T
     return Tomorrow >= Today ? 1 : 2;
 }
 
-TMoonData MoonData(TDateTime Date, long double Latitude, long double Longitude, long double t) {
-    TMoonData M = WithOffset(MoonOfDay(Date, Latitude, Longitude), t);
+TMoonData MoonData(TDateTime Date, long double t) {
+    TMoonData M;
+    M.Distance = TimeFunc::MoonDistanceKm(Date);
     M.Trend = MoonTrendOf(DailyMinPhase(Date - 1), DailyMinPhase(Date), DailyMinPhase(Date + 1));
     M.Illumination = TimeFunc::MoonIlluminatedFraction(IlluminationInstant(Date, t));
     return M;
 }
 
-TSunData SunData(TDateTime Date, long double Latitude, long double Longitude, long double t) {
-    return WithOffset(SunOfDay(Date, Latitude, Longitude), t);
-}
+TSunData SunData(TDateTime Date) { return {SunDistanceKm(Date)}; }
 
-void TDayAstroCache::Select(TDateTime Date, float Latitude, float Longitude) {
+void TDayAstroCache::Select(TDateTime Date) {
     const auto DateBits = std::bit_cast<std::uint64_t>(Date);
-    const auto LatitudeBits = std::bit_cast<std::uint32_t>(Latitude);
-    const auto LongitudeBits = std::bit_cast<std::uint32_t>(Longitude);
-    if (DateBits == FPlace.DateBits && LatitudeBits == FPlace.LatitudeBits &&
-        LongitudeBits == FPlace.LongitudeBits)
-        return;
-    FPlace = TPlaceDay{};
-    FPlace.DateBits = DateBits;
-    FPlace.LatitudeBits = LatitudeBits;
-    FPlace.LongitudeBits = LongitudeBits;
+    if (DateBits == FInstant.DateBits) return;
+    FInstant = TInstantDistances{};
+    FInstant.DateBits = DateBits;
 }
 
 // DailyMinPhase floors its date first, so the whole day alone is the key; the oldest kept
@@ -140,34 +98,34 @@ long double TDayAstroCache::IlluminationAt(TDateTime Instant) {
     return Result;
 }
 
-TMoonData TDayAstroCache::MoonWithoutTrend(TDateTime Date, float Latitude, float Longitude,
-                                           long double t) {
-    Select(Date, Latitude, Longitude);
-    if (!FPlace.MoonDone) {
-        FPlace.Moon = MoonOfDay(Date, Latitude, Longitude);
-        FPlace.MoonDone = true;
+TMoonData TDayAstroCache::MoonWithoutTrend(TDateTime Date, long double t) {
+    Select(Date);
+    if (!FInstant.MoonDone) {
+        FInstant.Moon = TimeFunc::MoonDistanceKm(Date);
+        FInstant.MoonDone = true;
     }
-    TMoonData M = WithOffset(FPlace.Moon, t);
+    TMoonData M;
+    M.Distance = FInstant.Moon;
     M.Illumination = IlluminationAt(IlluminationInstant(Date, t));
     return M;
 }
 
-TMoonData TDayAstroCache::Moon(TDateTime Date, float Latitude, float Longitude, long double t) {
+TMoonData TDayAstroCache::Moon(TDateTime Date, long double t) {
     // The day's own fractions first, so that an illumination at one of its hours comes from
     // them.
     const std::uint8_t DayTrend = Trend(Date);
-    TMoonData M = MoonWithoutTrend(Date, Latitude, Longitude, t);
+    TMoonData M = MoonWithoutTrend(Date, t);
     M.Trend = DayTrend;
     return M;
 }
 
-TSunData TDayAstroCache::Sun(TDateTime Date, float Latitude, float Longitude, long double t) {
-    Select(Date, Latitude, Longitude);
-    if (!FPlace.SunDone) {
-        FPlace.Sun = SunOfDay(Date, Latitude, Longitude);
-        FPlace.SunDone = true;
+TSunData TDayAstroCache::Sun(TDateTime Date) {
+    Select(Date);
+    if (!FInstant.SunDone) {
+        FInstant.Sun = SunDistanceKm(Date);
+        FInstant.SunDone = true;
     }
-    return WithOffset(FPlace.Sun, t);
+    return {FInstant.Sun};
 }
 
 }  // namespace DayAstro

@@ -47,10 +47,16 @@ TFishDay FishDayRule(int e, int f);
 
 // What the phase display shows for a selected date.
 struct TMonthPhases {
-    int PhaseIndex;  // slot of the selected day, compared with its true next day
-    int Days;        // days handled: the length of the month
+    int PhaseIndex = 0;  // slot of the selected day, compared with its true next day
+    int Days = 0;        // days handled: the length of the month
     std::string NewMoon, FirstQuarter, FullMoon, LastQuarter;  // label texts
-    std::array<TFishDay, 32> Fish;  // Fish[d] for d = 1..Days; fdNoDecision elsewhere
+    std::array<TFishDay, 32> Fish = NoDecisions();             // Fish[d] for d = 1..Days
+
+    static constexpr std::array<TFishDay, 32> NoDecisions() {
+        std::array<TFishDay, 32> All{};
+        All.fill(fdNoDecision);
+        return All;
+    }
 };
 
 // The month pass of the phase display for a valid date (month 1..12). Each day of the

@@ -1,11 +1,24 @@
 #include "Image.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "ImageAccessible.h"
 
 TImage::TImage(QWidget* Parent) : QWidget(Parent) {
     // Hot areas react to the pointer passing over them, not only while a button is held.
     setMouseTracking(true);
+    ImageAccessible::Install();
+}
+
+void TImage::SetFocusMark(const QRect& Mark) {
+    FocusMark_ = Mark;
+    if (hasFocus()) update();
+}
+
+void TImage::Activate() {
+    if (OnClick) OnClick(this);
 }
 
 void TImage::SetPicture(const QPixmap& Value) {
@@ -20,12 +33,21 @@ void TImage::SetStretch(bool Value) {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
-    if (Picture_.isNull()) return;
+    const bool Focused = hasFocus();
+    if (Picture_.isNull() && !Focused) return;
     QPainter Painter(this);
     if (Stretch_)
         Painter.drawPixmap(rect(), Picture_);
-    else
+    else if (!Picture_.isNull())
         Painter.drawPixmap(0, 0, Picture_);
+    if (!Focused) return;
+    // A dark frame with a light dotted one on it: visible over light and dark pictures alike.
+    const QRect Mark = FocusMark_.isEmpty() ? rect().adjusted(1, 1, -2, -2) : FocusMark_;
+    Painter.setBrush(Qt::NoBrush);
+    Painter.setPen(QPen(Qt::black, 1));
+    Painter.drawRect(Mark);
+    Painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    Painter.drawRect(Mark);
 }
 
 void TImage::RaiseMouseDown(QMouseEvent* Event) {
@@ -52,4 +74,30 @@ void TImage::mouseReleaseEvent(QMouseEvent* Event) {
 void TImage::mouseMoveEvent(QMouseEvent* Event) {
     const QPoint P = Event->position().toPoint();
     if (OnMouseMove) OnMouseMove(this, Event->modifiers(), P.x(), P.y());
+}
+
+void TImage::keyPressEvent(QKeyEvent* Event) {
+    if (OnKeyDown && OnKeyDown(this, Event->key(), Event->modifiers())) {
+        Event->accept();
+        return;
+    }
+    const int Key = Event->key();
+    const bool Activates = Key == Qt::Key_Space || Key == Qt::Key_Return || Key == Qt::Key_Enter;
+    if (Activates && OnClick && !Event->isAutoRepeat()) {
+        Event->accept();
+        Activate();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+void TImage::focusInEvent(QFocusEvent* Event) {
+    update();
+    QWidget::focusInEvent(Event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* Event) {
+    update();
+    if (OnExit) OnExit(this);
+    QWidget::focusOutEvent(Event);
 }

@@ -3,11 +3,15 @@
 // picture buttons, the map and its marker. Without a picture it draws nothing, so what
 // lies beneath shows through while the control still receives the mouse.
 
+#include <QAccessible>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
 class TImage : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget* Parent = nullptr);
 
@@ -27,6 +31,24 @@ public:
         OnMouseDown, OnMouseUp;
     // Raised for every pointer movement over the control, buttons held or not.
     std::function<void(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseMove;
+    // A key pressed while the control has the focus; true when the handler took it. Space
+    // and Enter that no handler takes raise OnClick, as on a push button.
+    std::function<bool(QObject* Sender, int Key, Qt::KeyboardModifiers Shift)> OnKeyDown;
+    // The control lost the keyboard focus.
+    std::function<void(QObject* Sender)> OnExit;
+
+    // ---- keyboard and screen readers ----
+    // While the control has the keyboard focus it draws a dotted frame, light over dark so
+    // that it shows on any picture, around Mark (in the control's pixels; an empty rectangle:
+    // just inside the control's edges).
+    void SetFocusMark(const QRect& Mark);
+    // What a screen reader calls the control: a graphic by default; a push button has a
+    // press action, which clicks it. Its name and description are the widget's accessible
+    // name and description.
+    QAccessible::Role AccessibleRole() const { return AccessibleRole_; }
+    void SetAccessibleRole(QAccessible::Role Value) { AccessibleRole_ = Value; }
+    // The click of a push button's press action or of Space and Enter.
+    void Activate();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -34,6 +56,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     // OnMouseDown for a press, whether or not it is the second press of a double click.
@@ -42,4 +67,6 @@ private:
     QPixmap Picture_;
     bool Stretch_ = false;
     bool ClickPending_ = false;  // a left press that a release over the control completes
+    QRect FocusMark_;
+    QAccessible::Role AccessibleRole_ = QAccessible::Graphic;
 };

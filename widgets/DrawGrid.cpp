@@ -1,5 +1,7 @@
 #include "DrawGrid.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,34 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+
+// ---- fitting a text to its cell -------------------------------------------------------------
+
+namespace {
+
+// What the text covers: its advance, or its ink where that reaches further.
+int DrawnWidth(const QFontMetrics& Metrics, const QString& Text) {
+    return std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width());
+}
+
+}  // namespace
+
+TFittedText FitTextToWidth(const QFont& Font, const QString& Text, int Width) {
+    TFittedText Fitted{Font, Text};
+    if (DrawnWidth(QFontMetrics(Font), Text) <= Width) return Fitted;
+    // A smaller face first, which keeps the whole name; only a name that is still too wide
+    // at the smallest face loses its end.
+    const int Size = Font.pixelSize() > 0 ? Font.pixelSize() : QFontInfo(Font).pixelSize();
+    const int Smallest = std::max(MinFittedPixelSize, Size * 3 / 4);
+    for (int Pixels = Size - 1; Pixels >= Smallest; --Pixels) {
+        Fitted.Font.setPixelSize(Pixels);
+        if (DrawnWidth(QFontMetrics(Fitted.Font), Text) <= Width) return Fitted;
+    }
+    const QFontMetrics Metrics(Fitted.Font);
+    Fitted.Text = Metrics.elidedText(Text, Qt::ElideRight, std::max(Width, 0));
+    while (!Fitted.Text.isEmpty() && DrawnWidth(Metrics, Fitted.Text) > Width) Fitted.Text.chop(1);
+    return Fitted;
+}
 
 // ---- TGridCanvas ---------------------------------------------------------------------------
 
@@ -37,10 +67,11 @@ void TGridCanvas::DrawCenteredText(const TRect& R, const QString& Text) {
     if (Text.isEmpty()) return;
     QFont Font = FBaseFont;
     Font.setBold(FontBold);
-    FPainter.setFont(Font);
+    const TFittedText Fitted = FitTextToWidth(Font, Text, R.Width() - 2 * TextMargin);
+    FPainter.setFont(Fitted.Font);
     FPainter.setPen(FontColor);
     FPainter.drawText(QRect(R.Left, R.Top, R.Width(), R.Height()),
-                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, Text);
+                      Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, Fitted.Text);
 }
 
 // ---- TDrawGrid -----------------------------------------------------------------------------
@@ -264,6 +295,8 @@ void TDrawGrid::PaintRaisedEdge(QPainter& Painter, const TRect& R) {
     Painter.fillRect(QRect(R.Right - 1, R.Top, 1, R.Height()), Shadow);
 }
 
+// The border, the grid lines, then each cell: its default look, the derived class's
+// painting, and the raised edge and focus mark of the default drawing.
 void TDrawGrid::paintEvent(QPaintEvent* Event) {
     QFrame::paintEvent(Event);  // the border
     QPainter Painter(this);
@@ -278,35 +311,52 @@ void TDrawGrid::paintEvent(QPaintEvent* Event) {
     FCanvas = &CanvasState;
     const bool Focused = hasFocus();
     for (int r = 0; r < FRowCount; ++r)
-        for (int c = 0; c < FColCount; ++c) {
-            const TRect R = CellRect(c, r);
-            TGridDrawState State;
-            const bool Fixed = c < FFixedCols || r < FFixedRows;
-            if (Fixed) State.Include(gdFixed);
-            const bool Current = c == FCol && r == FRow;
-            if (Current) State.Include(gdSelected);
-            if (Current && Focused) State.Include(gdFocused);
-            if (FDefaultDrawing) {
-                CanvasState.FontBold = font().bold();
-                CanvasState.FontColor = Pal.color(QPalette::Text);
-                if (Current && (!Focused || FOptions.Contains(goDrawFocusSelected))) {
-                    CanvasState.BrushColor = Pal.color(QPalette::Highlight);
-                    CanvasState.FontColor = Pal.color(QPalette::HighlightedText);
-                } else {
-                    CanvasState.BrushColor = Pal.color(Fixed ? QPalette::Button : QPalette::Base);
-                }
-                CanvasState.BrushClear = false;
-                CanvasState.FillRect(R);
-            }
-            PaintCell(c, r, R, State);
-            if (FDefaultDrawing && Fixed) PaintRaisedEdge(Painter, R);
-            if (FDefaultDrawing && State.Contains(gdFocused)) {
-                QStyleOptionFocusRect Focus;
-                Focus.initFrom(this);
-                Focus.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
-                Focus.backgroundColor = CanvasState.BrushColor;
-                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &Painter, this);
-            }
-        }
+        for (int c = 0; c < FColCount; ++c) PaintOneCell(Painter, CanvasState, c, r, Focused);
     FCanvas = nullptr;
+}
+
+TGridDrawState TDrawGrid::CellState(int ACol, int ARow, bool Focused) const {
+    TGridDrawState State;
+    if (ACol < FFixedCols || ARow < FFixedRows) State.Include(gdFixed);
+    const bool Current = ACol == FCol && ARow == FRow;
+    if (Current) State.Include(gdSelected);
+    if (Current && Focused) State.Include(gdFocused);
+    return State;
+}
+
+// Fixed cells in the button colour, others in the base colour, the current cell in the
+// highlight colours (while focused only with goDrawFocusSelected).
+void TDrawGrid::PaintDefaultCell(TGridCanvas& CanvasState, const TRect& R, TGridDrawState State) {
+    const QPalette& Pal = palette();
+    CanvasState.FontBold = font().bold();
+    CanvasState.FontColor = Pal.color(QPalette::Text);
+    if (State.Contains(gdSelected) &&
+        (!State.Contains(gdFocused) || FOptions.Contains(goDrawFocusSelected))) {
+        CanvasState.BrushColor = Pal.color(QPalette::Highlight);
+        CanvasState.FontColor = Pal.color(QPalette::HighlightedText);
+    } else {
+        CanvasState.BrushColor =
+            Pal.color(State.Contains(gdFixed) ? QPalette::Button : QPalette::Base);
+    }
+    CanvasState.BrushClear = false;
+    CanvasState.FillRect(R);
+}
+
+void TDrawGrid::PaintFocusMark(QPainter& Painter, const TRect& R, const QColor& Background) {
+    QStyleOptionFocusRect Focus;
+    Focus.initFrom(this);
+    Focus.rect = QRect(R.Left, R.Top, R.Width(), R.Height());
+    Focus.backgroundColor = Background;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Focus, &Painter, this);
+}
+
+void TDrawGrid::PaintOneCell(QPainter& Painter, TGridCanvas& CanvasState, int ACol, int ARow,
+                             bool Focused) {
+    const TRect R = CellRect(ACol, ARow);
+    const TGridDrawState State = CellState(ACol, ARow, Focused);
+    if (FDefaultDrawing) PaintDefaultCell(CanvasState, R, State);
+    PaintCell(ACol, ARow, R, State);
+    if (FDefaultDrawing && State.Contains(gdFixed)) PaintRaisedEdge(Painter, R);
+    if (FDefaultDrawing && State.Contains(gdFocused))
+        PaintFocusMark(Painter, R, CanvasState.BrushColor);
 }

@@ -68,6 +68,16 @@ using TGridOptions = TSmallSet<TGridOption>;
 enum TGridDrawStateItem : std::uint8_t { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSmallSet<TGridDrawStateItem>;
 
+// A text and the font to draw it in, fitted to a width in pixels: the font made smaller, a
+// pixel at a time down to three quarters of its size (and never below
+// MinFittedPixelSize), and only where that is not enough the text elided at its end.
+inline constexpr int MinFittedPixelSize = 7;
+struct TFittedText {
+    QFont Font;
+    QString Text;
+};
+TFittedText FitTextToWidth(const QFont& Font, const QString& Text, int Width);
+
 // The drawing surface handed to the cell painting: a painter plus the current brush, font and
 // pen, kept from one drawing call to the next as a device context would keep them.
 class TGridCanvas {
@@ -91,6 +101,9 @@ public:
     // Right-2..Right-1.
     void Rectangle(const TRect& R);
     // One line of text, centred both ways in R, no mnemonic processing, in the font colour.
+    // A text wider than R less TextMargin on each side is fitted to that room
+    // (FitTextToWidth), so that it never runs into the cells beside it.
+    static constexpr int TextMargin = 2;
     void DrawCenteredText(const TRect& R, const QString& Text);
 
 private:
@@ -165,8 +178,14 @@ private:
     int RowGap() const;
     // Moves the current cell as the user asked (subject to CanSelectCell), then clicks.
     void FocusCell(int ACol, int ARow);
+    // The steps of painting.
     void PaintGridLines(QPainter& Painter);
+    void PaintOneCell(QPainter& Painter, TGridCanvas& CanvasState, int ACol, int ARow,
+                      bool Focused);
+    TGridDrawState CellState(int ACol, int ARow, bool Focused) const;
+    void PaintDefaultCell(TGridCanvas& CanvasState, const TRect& R, TGridDrawState State);
     void PaintRaisedEdge(QPainter& Painter, const TRect& R);
+    void PaintFocusMark(QPainter& Painter, const TRect& R, const QColor& Background);
 
     int FColCount = 5;
     int FRowCount = 5;

@@ -14,6 +14,7 @@
 #include "DayAstro.h"
 #include "DrawGrid.h"
 #include "Holidays.h"
+#include "LocalDay.h"
 #include "Seasons.h"
 
 // A colour value: an RGB value 0x00RRGGBB, or, with the top bit set, a reference to a role of
@@ -140,8 +141,9 @@ public:
     // ---- operations ----
     // Number of days of the month of SelectedDate.
     virtual int DaysInMonth() const;
-    // Recomputes the derived values of the selected day; TimeOffset (hours) is added to the
-    // rise, set and transit times and moves the instant of MoonIllumination.
+    // Recomputes the derived values of the selected day; TimeOffset (hours) makes the rise,
+    // set and transit times those of the local day (DayModel's LocalDay.h) and moves the
+    // instant of MoonIllumination.
     virtual void UpdateCalendar(double TimeOffset);
     // To the previous (-1) or next (+1) month, keeping the day where the month allows it.
     void ChangeMonth(int Delta);
@@ -175,6 +177,7 @@ public:
     // Computed when first read after the UpdateCalendar that set it (nothing of the window
     // reads it, and it alone needs three days of hourly fractions).
     std::uint8_t MoonTrend() const;
+    // The local day's events, in local time; NaN where the day has none (shown "-").
     TDateTime MoonRise() const { return FMoonRise; }
     TDateTime MoonSet() const { return FMoonSet; }
     TDateTime MoonTransit() const { return FMoonTransit; }
@@ -233,6 +236,14 @@ private:
     int DayAt(int ACol, int ARow) const;
     bool IsWeekendColumn(int ACol) const;
 
+    // The steps of PaintCell (VXCalPaint.cpp).
+    struct TCellPaint;
+    void UseRole(TColor TCalendarColors::*Role);
+    void PaintButtonFace(TCellPaint& Cell, int ARow);
+    void PaintSelection(TCellPaint& Cell);
+    void ApplyDayRoles(TCellPaint& Cell);
+    void DrawCellText(const TCellPaint& Cell);
+
     TCalendarColors FBackgroundColors;
     TGermanState FGermanState = gsNordrhein_Westfalen;
     TCalendarOptions FCalendarOptions;
@@ -269,4 +280,5 @@ private:
 
     std::optional<TDayCodesKey> FDayCodesKey;  // none while entries 1..31 are all 0
     mutable DayAstro::TDayAstroCache FDayAstro;
+    DayModel::TEventCache FEvents;
 };

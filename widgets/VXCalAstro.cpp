@@ -1,9 +1,21 @@
-// Day astro data of the selected day, from DayAstro's cache: the offset-free results are kept
-// per SelectedDate, Latitude and Longitude, since UpdateCalendar runs several times for one
-// user action with only another time offset, and the hourly fractions of recent days, since
-// the user mostly steps to a neighbouring day.
+// Day astro data of the selected day. The distances and the fraction come from DayAstro's
+// cache, the six times from the local day's events (DayModel::TEventCache): both keep what
+// the user's next step will ask for again (another offset for the same day, the
+// neighbouring day), bit for bit what a fresh computation gives.
+#include <limits>
+
 #include "DayAstro.h"
+#include "LocalDay.h"
 #include "VXCal.h"
+
+namespace {
+
+// A local day without the event: not a number, which the window writes as "-".
+TDateTime EventOrNone(const std::optional<TDateTime>& Event) {
+    return Event ? *Event : std::numeric_limits<TDateTime>::quiet_NaN();
+}
+
+}  // namespace
 
 std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today,
                                       long double Tomorrow) {
@@ -13,14 +25,16 @@ std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today,
 // The library's routines raise nothing, so computing the trend when it is read gives the
 // same value, and the same behaviour, as computing it here.
 void TVXCalendar::CalcMoonData(double TimeOffset, TDateTime Date) {
-    const DayAstro::TMoonData M =
-        FDayAstro.MoonWithoutTrend(Date, FLatitude, FLongitude, DayAstro::OffsetDays(TimeOffset));
+    const DayModel::TUtcOffset Offset{TimeOffset};
+    const DayAstro::TMoonData M = FDayAstro.MoonWithoutTrend(Date, Offset.Days());
     FMoonDistance = M.Distance;
     FMoonTrendPending = true;
     FMoonTrendDate = Date;
-    FMoonRise = M.Rise;
-    FMoonSet = M.Set;
-    FMoonTransit = M.Transit;
+    const DayModel::TLocalEvents Events =
+        FEvents.LocalDayEvents(Date, {FLatitude, FLongitude}, Offset);
+    FMoonRise = EventOrNone(Events[DayModel::evMoonRise]);
+    FMoonSet = EventOrNone(Events[DayModel::evMoonSet]);
+    FMoonTransit = EventOrNone(Events[DayModel::evMoonTransit]);
     FMoonIllumination = M.Illumination;
 }
 
@@ -33,10 +47,11 @@ std::uint8_t TVXCalendar::MoonTrend() const {
 }
 
 void TVXCalendar::CalcSunData(double TimeOffset, TDateTime Date) {
-    const DayAstro::TSunData S =
-        FDayAstro.Sun(Date, FLatitude, FLongitude, DayAstro::OffsetDays(TimeOffset));
-    FSunDistance = S.Distance;
-    FSunRise = S.Rise;
-    FSunSet = S.Set;
-    FSunTransit = S.Transit;
+    FSunDistance = FDayAstro.Sun(Date).Distance;
+    // The local day's events, kept from the Moon's step of the same UpdateCalendar.
+    const DayModel::TLocalEvents Events =
+        FEvents.LocalDayEvents(Date, {FLatitude, FLongitude}, DayModel::TUtcOffset{TimeOffset});
+    FSunRise = EventOrNone(Events[DayModel::evSunRise]);
+    FSunSet = EventOrNone(Events[DayModel::evSunSet]);
+    FSunTransit = EventOrNone(Events[DayModel::evSunTransit]);
 }

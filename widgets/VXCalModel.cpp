@@ -6,6 +6,7 @@
 #include "Holidays.h"
 #include "Seasons.h"
 #include "VXCal.h"
+#include "VXCalAccessible.h"
 #include "VXUtils.h"
 
 namespace {
@@ -56,6 +57,7 @@ QColor ColorToQColor(TColor Color, const QPalette& Palette) {
 }
 
 TVXCalendar::TVXCalendar(QWidget* Parent) : TDrawGrid(Parent) {
+    VXCalAccessible::Install();
     SetColCount(7);
     SetGridLineWidth(1);
 
@@ -304,6 +306,7 @@ void TVXCalendar::BeforeChange() {
 }
 
 void TVXCalendar::Change() {
+    VXCalAccessible::SelectedDateChanged(this);
     if (OnChange) OnChange(this);
 }
 

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QToolTip>
 
+#include "TextContrast.h"
 #include "VXCal.h"
 
 QString TVXCalendar::CellText(int ACol, int ARow) const {
@@ -39,82 +40,116 @@ void TVXCalendar::DrawButtonFrame(QPainter& Painter, const TRect& R, bool Presse
     style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &Option, &Painter, this);
 }
 
+// One cell's look as the roles build it up, weakest first.
+struct TVXCalendar::TCellPaint {
+    TRect R;  // where the fill and the text go; a face or frame shrinks it
+    QString Text;
+    int Day = 0;  // the day number of the cell; 0 for the weekday row and the empty cells
+    bool Weekend = false;
+    bool Current = false;
+    bool IsToday = false;
+    bool Plain = true;  // no button face or selection colours: the day roles still apply
+};
+
+// The text, the face or frame and the colour roles of a cell, then its fill and its text.
+// In the colour grid a day cell's roles rise from Standard through Weekend, Today and
+// Holiday to Marked; the mono grid keeps the grid's default look.
 void TVXCalendar::PaintCell(int ACol, int ARow, TRect ARect, TGridDrawState) {
-    TGridCanvas& Cv = Canvas();
-    const QPalette& Pal = palette();
-    const auto Bg = [&](TColor TCalendarColors::*Role) {
-        return ColorToQColor(FBackgroundColors.*Role, Pal);
-    };
-    const auto Fg = [&](TColor TCalendarColors::*Role) {
-        return ColorToQColor(FTextColors.*Role, Pal);
-    };
-    const auto UseRole = [&](TColor TCalendarColors::*Role) {
-        Cv.FontColor = Fg(Role);
-        Cv.BrushColor = Bg(Role);
-    };
-
-    TRect R = ARect;
-    const QString Text = CellText(ACol, ARow);
-    Cv.FontBold = false;
-
+    TCellPaint Cell;
+    Cell.R = ARect;
+    Cell.Text = CellText(ACol, ARow);
+    Canvas().FontBold = false;
     if (FDrawStyle != cdsMonoGrid) {
-        const bool Weekend = IsWeekendColumn(ACol);
-        const bool Current = ACol == Col() && ARow == Row();
-
-        const int k = DayAt(ACol, ARow);
-        const TDateTime CellDate = k > 0 ? DateUtils::EncodeDate(Year(), Month(), k) : 0;
-        const bool IsToday = CellDate == DateUtils::Today();
+        Cell.Weekend = IsWeekendColumn(ACol);
+        Cell.Current = ACol == Col() && ARow == Row();
+        Cell.Day = DayAt(ACol, ARow);
+        const TDateTime CellDate =
+            Cell.Day > 0 ? DateUtils::EncodeDate(Year(), Month(), Cell.Day) : 0;
+        Cell.IsToday = CellDate == DateUtils::Today();
 
         UseRole(&TCalendarColors::Standard);
-        bool Plain = true;
-
-        if (FDrawStyle == cdsButtons || ARow == 0) {
-            Cv.FontColor = Fg(Weekend ? &TCalendarColors::Weekend : &TCalendarColors::Headers);
-            Cv.BrushColor = Bg(&TCalendarColors::Headers);
-            Cv.FontBold = ARow == 0 || IsToday;
-            R.Bottom += 1;
-            DrawButtonFrame(Cv.Painter(), R, ARow > 0 && Current);
-            if (ARow > 0 && Current) {
-                Cv.PenColor = Bg(&TCalendarColors::Selected);
-                R.Inflate(-1, -1);
-                Cv.Rectangle(R);
-            }
-            Plain = false;
-        }
-
-        if (Plain && Current && FDrawStyle == cdsColorGrid) {
-            if (FCalendarOptions.Contains(coFrameSelection)) {
-                R.Inflate(-1, -1);
-                Cv.PenWidth = 2;
-                Cv.PenColor = Bg(&TCalendarColors::Selected);
-                Cv.Rectangle(TRect{R.Left, R.Top, R.Right + 1, R.Bottom + 1});
-                R.Inflate(-1, -1);
-            } else {
-                UseRole(&TCalendarColors::Selected);
-                Plain = false;
-            }
-        }
-
-        if (Weekend && Plain && k > 0) UseRole(&TCalendarColors::Weekend);
-        if (IsToday) {
-            Cv.FontBold = true;
-            if (Plain) UseRole(&TCalendarColors::Today);
-        }
-        if (k > 0) {
-            if (FHolidayCodes[static_cast<std::size_t>(k)] > 0) {
-                Cv.FontBold = true;
-                if (Plain) UseRole(&TCalendarColors::Holiday);
-            }
-            if (Plain && FCalendarOptions.Contains(coShowMarks) && Marked(k))
-                UseRole(&TCalendarColors::Marked);
-        }
-
-        if (FDrawStyle != cdsButtons && ARow > 0) Cv.FillRect(R);
+        if (FDrawStyle == cdsButtons || ARow == 0) PaintButtonFace(Cell, ARow);
+        if (Cell.Plain && Cell.Current && FDrawStyle == cdsColorGrid) PaintSelection(Cell);
+        ApplyDayRoles(Cell);
+        if (FDrawStyle != cdsButtons && ARow > 0) Canvas().FillRect(Cell.R);
     }
+    DrawCellText(Cell);
+}
 
+void TVXCalendar::UseRole(TColor TCalendarColors::*Role) {
+    const QPalette& Pal = palette();
+    Canvas().FontColor = ColorToQColor(FTextColors.*Role, Pal);
+    Canvas().BrushColor = ColorToQColor(FBackgroundColors.*Role, Pal);
+}
+
+// The header row, and every cell of the button style: a push-button face, the weekday
+// names and today in bold, the current day a pressed button with an inner rectangle in
+// the Selected colour.
+void TVXCalendar::PaintButtonFace(TCellPaint& Cell, int ARow) {
+    TGridCanvas& Cv = Canvas();
+    const QPalette& Pal = palette();
+    Cv.FontColor = ColorToQColor(Cell.Weekend ? FTextColors.Weekend : FTextColors.Headers, Pal);
+    Cv.BrushColor = ColorToQColor(FBackgroundColors.Headers, Pal);
+    Cv.FontBold = ARow == 0 || Cell.IsToday;
+    Cell.R.Bottom += 1;
+    const bool Pressed = ARow > 0 && Cell.Current;
+    DrawButtonFrame(Cv.Painter(), Cell.R, Pressed);
+    if (Pressed) {
+        Cv.PenColor = ColorToQColor(FBackgroundColors.Selected, Pal);
+        Cell.R.Inflate(-1, -1);
+        Cv.Rectangle(Cell.R);
+    }
+    Cell.Plain = false;
+}
+
+// The current cell of the colour grid: a 2-pixel frame in the Selected colour, inside which
+// the day roles still apply, or without coFrameSelection the Selected colours themselves.
+void TVXCalendar::PaintSelection(TCellPaint& Cell) {
+    TGridCanvas& Cv = Canvas();
+    if (FCalendarOptions.Contains(coFrameSelection)) {
+        Cell.R.Inflate(-1, -1);
+        Cv.PenWidth = 2;
+        Cv.PenColor = ColorToQColor(FBackgroundColors.Selected, palette());
+        Cv.Rectangle(TRect{Cell.R.Left, Cell.R.Top, Cell.R.Right + 1, Cell.R.Bottom + 1});
+        Cell.R.Inflate(-1, -1);
+    } else {
+        UseRole(&TCalendarColors::Selected);
+        Cell.Plain = false;
+    }
+}
+
+// Weekend, today, public holidays (whose codes painting records) and marks, each over the
+// one before; today and public holidays are bold in every style.
+void TVXCalendar::ApplyDayRoles(TCellPaint& Cell) {
+    if (Cell.Weekend && Cell.Plain && Cell.Day > 0) UseRole(&TCalendarColors::Weekend);
+    if (Cell.IsToday) {
+        Canvas().FontBold = true;
+        if (Cell.Plain) UseRole(&TCalendarColors::Today);
+    }
+    if (Cell.Day <= 0) return;
+    if (FHolidayCodes[static_cast<std::size_t>(Cell.Day)] > 0) {
+        Canvas().FontBold = true;
+        if (Cell.Plain) UseRole(&TCalendarColors::Holiday);
+    }
+    if (Cell.Plain && FCalendarOptions.Contains(coShowMarks) && Marked(Cell.Day))
+        UseRole(&TCalendarColors::Marked);
+}
+
+// The fixed text colours (the weekend's maroon, today's blue, the holidays' red) were chosen
+// for a light window colour: under a dark colour scheme a text that would not stand out
+// from its cell is lightened (or darkened) until it does. Light schemes keep every colour.
+// The aim lies above 4.5:1 so that the thin strokes of a smoothed face, and a button face
+// that the style draws a shade lighter than its palette colour, still reach it.
+void TVXCalendar::DrawCellText(const TCellPaint& Cell) {
+    constexpr double DarkSchemeRatio = 6.0;
+    TGridCanvas& Cv = Canvas();
+    const QColor Chosen = Cv.FontColor;
+    if (TextContrast::IsDark(palette()))
+        Cv.FontColor = TextContrast::Readable(Cv.FontColor, Cv.BrushColor, DarkSchemeRatio);
     Cv.BrushClear = true;
-    Cv.DrawCenteredText(R, Text);
+    Cv.DrawCenteredText(Cell.R, Cell.Text);
     Cv.BrushClear = false;
+    Cv.FontColor = Chosen;
 }
 
 bool TVXCalendar::CanSelectCell(int ACol, int ARow) {

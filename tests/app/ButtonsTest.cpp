@@ -168,15 +168,19 @@ const THelpLine HelpLines[] = {
     {"Label30", 8, 152, "5. Look in map book or search the Internet and refine", 11, false, false},
     {"Label31", 20, 168, "latitude and longitude to the left of the  map", 11, false, false},
     {"Label32", 8, 184, "6. Click on \"Save settings\"", 11, false, false},
-    {"Label12", 8, 216, "Button \"Change start of week\":", 11, false, true},
-    {"Label20", 8, 232, " A week starts with Sunday or Monday in different countries", 11, false,
+    {"Label12", 8, 206, "Button \"Change start of week\":", 11, false, true},
+    {"Label20", 8, 220, " A week starts with Sunday or Monday in different countries", 11, false,
      false},
-    {"Label34", 8, 264, "Mark \"Show Good Fish Days\":", 11, false, true},
-    {"Label35", 8, 280, "Shows a Fish Calendar (good fish days are marked green)", 11, false,
+    {"Label34", 8, 238, "Mark \"Show Good Fish Days\":", 11, false, true},
+    {"Label35", 8, 252, "Shows a Fish Calendar (good fish days are marked green)", 11, false,
+     false},
+    {"Label36", 8, 272, "Keys: Ctrl+S save, Ctrl+Q exit, Esc or Ctrl+M minimize, F1 help", 11,
+     false, false},
+    {"Label37", 8, 286, "Map: arrow keys move 1° (with Shift 10°), Enter chooses", 11, false,
      false},
 };
 
-TEST_F(PictureButtons, TheHelpPanelHoldsItsFifteenLines) {
+TEST_F(PictureButtons, TheHelpPanelHoldsItsSeventeenLines) {
     Build();
     QWidget* Panel = Widget("PanelHelp");
     for (const THelpLine& L : HelpLines) {
@@ -191,5 +195,6 @@ TEST_F(PictureButtons, TheHelpPanelHoldsItsFifteenLines) {
         EXPECT_GE(Label->width(), Label->fontMetrics().horizontalAdvance(Label->text()))
             << "the whole line fits its label";
         EXPECT_LE(Label->geometry().right(), Panel->width() - 1) << "inside the panel";
+        EXPECT_LE(Label->geometry().bottom(), Panel->height() - 1) << "above its lower edge";
     }
 }

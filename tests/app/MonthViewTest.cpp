@@ -1,10 +1,15 @@
 // The month view: the phase display through the calendar and the year and month lists, the
 // animation, the fish-day marks, the "-" rules of the time labels and the day clamping.
+#include <QListWidget>
+#include <QtTest/QTest>
 #include <cmath>
 #include <set>
 
+#include "DayFigures.h"
+#include "FigureText.h"
 #include "FormTestSupport.h"
 #include "LunarPhase.h"
+#include "TimeText.h"
 
 using namespace FormTest;
 
@@ -168,8 +173,10 @@ TEST_F(MonthView, MoonAndSunThatNeitherRiseNorSetShowDashes) {
     Build(At(2000, 6, 16));
     auto ExpectDashes = [this](const char* When) {
         SCOPED_TRACE(When);
-        ASSERT_EQ(Cal()->MoonRise(), Cal()->MoonSet()) << "the Moon neither rises nor sets";
-        ASSERT_EQ(Cal()->SunRise(), Cal()->SunSet()) << "the Sun neither rises nor sets";
+        ASSERT_TRUE(std::isnan(Cal()->MoonRise()) && std::isnan(Cal()->MoonSet()))
+            << "the Moon neither rises nor sets";
+        ASSERT_TRUE(std::isnan(Cal()->SunRise()) && std::isnan(Cal()->SunSet()))
+            << "the Sun neither rises nor sets";
         for (const char* Name : {"uppgang", "hogstupp", "nedgang", "soluppgang", "solnedgang"})
             EXPECT_EQ(Text(Name), QStringLiteral("-")) << Name;
         EXPECT_NE(Text("solhogstupp"), QStringLiteral("-")) << "the sun transit keeps its time";
@@ -181,16 +188,47 @@ TEST_F(MonthView, MoonAndSunThatNeitherRiseNorSetShowDashes) {
     ExpectDashes("after the start-up tick's calendar refresh");
 }
 
-TEST_F(MonthView, TheViewFollowsTheCalendarOnlyInTheMonthOfTheMonthList) {
+// The calendar's own steps across a month's or a year's edge (its arrow and page keys): the
+// lists select the new year and month, and the phase display shows the day selected, the
+// figures the day model gives for it.
+TEST_F(MonthView, TheViewFollowsTheCalendarIntoAnotherMonthOrYear) {
+    Start(At(2026, 12, 31));
+    QTest::keyClick(Cal(), Qt::Key_Right);                               // to 1 January 2027
+    ExpectDate(2027, 1, 1);                                              // the lists too
+    for (int K = 0; K < 14; ++K) QTest::keyClick(Cal(), Qt::Key_Right);  // to 15 January
+    ExpectDate(2027, 1, 15);
+    EXPECT_EQ(Form->SelDay(), 15);
+    EXPECT_EQ(Form->PhaseIndex(), Slot(2027, 1, 15));
+    DayModel::TDayCaches Caches;
+    const DayModel::TDayFigures F =
+        DayModel::Figures(Cal()->SelectedDate(), {Cal()->Latitude(), Cal()->Longitude()},
+                          DayModel::TUtcOffset{Form->TimeOffset()}, {}, Caches);
+    EXPECT_EQ(Text("ManFasVarde"), PercentText(F.PercentLit));
+    EXPECT_EQ(Text("mandistans"), DistanceText(F.DistanceKm));
+    EXPECT_EQ(Text("newmoon"), QString::fromStdString(F.Phases.NewMoon));
+    EXPECT_EQ(Text("fullmoon"), QString::fromStdString(F.Phases.FullMoon));
+    Cal()->ChangeMonth(-1);  // back over the year's edge
+    EXPECT_EQ(CurrentText("ListBox1"), QStringLiteral("2026"));
+    EXPECT_EQ(CurrentText("ListBox2"), QStringLiteral("12"));
+    EXPECT_EQ(Form->SelMonth(), 12);
+}
+
+// A click on the row already selected runs the list's handler too, as any click does: the
+// view is refreshed from the calendar.
+TEST_F(MonthView, AClickOnTheSelectedRowRunsItsHandler) {
     Start(At(2000, 1, 10));
-    const QString NewMoon = Text("newmoon");
-    const int Index = Form->PhaseIndex();
-    Cal()->ChangeMonth(+1);  // the calendar to February, the month list stays at 1
-    EXPECT_EQ(Cal()->Month(), 2);
-    EXPECT_EQ(CurrentText("ListBox2"), QStringLiteral("1"));
-    EXPECT_EQ(Text("newmoon"), NewMoon);
-    EXPECT_EQ(Form->PhaseIndex(), Index);
-    EXPECT_EQ(Form->SelMonth(), 1);
+    for (const char* Name : {"ListBox1", "ListBox2"}) {
+        SCOPED_TRACE(Name);
+        Label("uppgang")->setText(QStringLiteral("stale"));
+        auto* List = Form->findChild<QListWidget*>(QString::fromLatin1(Name));
+        ASSERT_NE(List, nullptr);
+        const int Row = List->currentRow();
+        List->scrollToItem(List->item(Row));
+        const QPoint Centre = List->visualItemRect(List->item(Row)).center();
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, Qt::NoModifier, Centre);
+        EXPECT_EQ(List->currentRow(), Row);
+        EXPECT_EQ(Text("uppgang"), TimeText(Cal()->MoonRise()));
+    }
 }
 
 struct TClampCase {

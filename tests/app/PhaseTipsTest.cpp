@@ -173,15 +173,16 @@ TEST_F(PhaseTips, TheTipsFollowAnOffsetChangeWithoutAPhaseDisplay) {
     Form->Timer4Timer();
     ASSERT_TRUE(Form->StartupDone());
 
-    // The calendar steps to February (as its arrow keys do): the lists stay on January, so
-    // the phase display and its tips stay with January; February's cells have no hints.
+    // The calendar steps to February (as its arrow keys do): the lists and the phase
+    // display follow it, and February's tips are on its cells.
     Cal()->ChangeMonth(+1);
     ASSERT_EQ(Cal()->Month(), 2);
-    EXPECT_EQ(Text("fullmoon"), QStringLiteral("21"));
-    EXPECT_EQ(DayHints(), (std::map<int, QString>{})) << "the month step clears the hints";
+    EXPECT_EQ(Text("fullmoon"), QStringLiteral("19"));
+    EXPECT_EQ(Tip("fullmoon"), QStringLiteral("Full moon: Saturday, 19 February 2000, 17:26"));
     SelectRow("ListBox3", ZoneRow(+2));
-    EXPECT_EQ(Tip("fullmoon"), QStringLiteral("Full moon: Friday, 21 January 2000, 06:40"));
-    EXPECT_EQ(DayHints(), (std::map<int, QString>{})) << "January's lines stay off February";
+    EXPECT_EQ(Tip("fullmoon"), QStringLiteral("Full moon: Saturday, 19 February 2000, 18:26"));
+    EXPECT_EQ(Cal()->DayHint(19), Tip("fullmoon"));
+    EXPECT_EQ(Cal()->DayHint(21), QString()) << "January's lines stay off February";
 }
 
 TEST_F(PhaseTips, NoTextChangesAndNoOtherControlGetsATip) {

@@ -6,9 +6,9 @@
 
 #include "ProgramStyle.h"
 
-// Fusion and its palette on Windows, unless the user asks for a style (-style in its four
-// spellings, QT_STYLE_OVERRIDE); elsewhere the platform's choice stays. Each case starts from
-// the built-in "Windows" style, which both platforms have.
+// Fusion on Windows, its lists' selections alike with and without the focus, unless the user asks
+// for a style (-style in its four spellings, QT_STYLE_OVERRIDE); elsewhere the platform's choice
+// stays. Each case starts from the built-in "Windows" style, which both platforms have.
 TEST(ProgramStyle, FusionOnWindowsUnlessAStyleIsAskedFor) {
     const QString Before = QApplication::style()->name();
     const QPalette BeforePalette = QApplication::palette();
@@ -42,12 +42,11 @@ TEST(ProgramStyle, FusionOnWindowsUnlessAStyleIsAskedFor) {
         EXPECT_EQ(QApplication::style()->name().toStdString(), Case.Expected)
             << Case.Arguments.join(u' ').toStdString();
         if (QApplication::style()->name() == QLatin1String("fusion")) {
-            // The selection of a list without the focus stays in the highlight colour.
-            const QPalette Fusion = QApplication::style()->standardPalette();
-            EXPECT_EQ(QApplication::palette().color(QPalette::Inactive, QPalette::Highlight),
-                      Fusion.color(QPalette::Inactive, QPalette::Highlight));
-            EXPECT_EQ(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
-                      Fusion.color(QPalette::Active, QPalette::Highlight));
+            // The selection of a list without the focus keeps the highlight colour.
+            const QPalette Palette = QApplication::palette();
+            for (const QPalette::ColorRole Role : {QPalette::Highlight, QPalette::HighlightedText})
+                EXPECT_EQ(Palette.color(QPalette::Inactive, Role),
+                          Palette.color(QPalette::Active, Role));
         }
     }
     QApplication::setStyle(Before);

@@ -184,21 +184,22 @@ TEST_F(ReportWindow, WorkedDaysShowWhatTheWindowShows) {
     }
 }
 
-// A day given by --date takes the report's time of day, as a day picked in the window
-// does; the place and offset given on the command line are those the window gets from the
-// same settings.
+// A day given by --date is taken at its local noon, whatever the clock says, so that its
+// report does not change with the time it runs: the window started at noon of that day
+// shows the same. The place and offset given on the command line are those the window gets
+// from the same settings.
 TEST_F(ReportWindow, DateAndPlaceOptionsGiveTheSameFigures) {
     WriteSettings({"30", "199", "2", "13", "1", "0", "0", "33", "05", "1", "0", "0"});
-    Start(At(2004, 6, 21, 14, 30));
+    Start(At(2004, 6, 21, 12, 0));
     CommandLine::TOptions Options = ReportOptions(false);
     Options.Date = QDate(2004, 6, 21);
     Options.Latitude = 59.331;
     Options.Longitude = 18.051;  // east positive: 18°E.05
     Options.Offset = 2;
-    // The clock on another day at the same time of day, the settings file gone: the
-    // options alone give the day, the place and the offset.
+    // The clock on another day at another time of day, the settings file gone: the options
+    // alone give the day, the place and the offset.
     QFile::remove(QDir(Dir.path()).filePath(QStringLiteral("svpref.ini")));
-    DateUtils::SetClock([] { return At(1999, 3, 3, 14, 30); });
+    DateUtils::SetClock([] { return At(1999, 3, 3, 17, 45); });
     const TRun Plain = RunReport(Options);
     Options.Json = true;
     const TRun Json = RunReport(Options);

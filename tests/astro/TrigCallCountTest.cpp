@@ -1,5 +1,5 @@
 // How many sines and cosines each routine takes. The benchmark's "trig floor" makes the same
-// number of calls as one day's data of the calendar; these counts keep it honest. The counts
+// number of calls as one day's figures; these counts keep it honest. The counts
 // are this code's, pinned, each spelt out from the terms and steps of its routine. The test
 // program is linked with --wrap for sinl, cosl and sincosl (the compiler merges a sine and a
 // cosine of the same angle into one sincosl, counted here as one of each).
@@ -99,17 +99,24 @@ TEST(TrigCallCount, PerRoutine) {
     }
 }
 
-TEST(TrigCallCount, OneDaysDataMatchesTheBenchmarksFloor) {
+TEST(TrigCallCount, OneDaysFiguresMatchTheBenchmarksFloor) {
     // bench/astro_bench.cpp makes these numbers of sinl and cosl calls in its trig floor.
     const TTrigCount Counted = Count([] {
-        OneDaysData::Compute(Day + 0.5, Lat, Long, 2 / 24.0, [](auto Value) {
-            volatile auto Sink = Value;
-            (void)Sink;
-        });
+        OneDaysData::Compute(Day + 0.5, {59.33f, -18.07f}, DayModel::TUtcOffset{2},
+                             [](const auto& Value) {
+                                 volatile bool Sink = sizeof Value > 0;
+                                 (void)Sink;
+                             });
     });
-    // 73 illuminated fractions, three Moon and three Sun events, the two distances.
-    EXPECT_EQ(Counted.Sin, 73 * 208 + 3 * 703 + 3 * 134 + 41);
-    EXPECT_EQ(Counted.Cos, 73 * 137 + 3 * 671 + 3 * 126 + 37 + 60);
+    // The phase search's calls depend on how fast each crossing converges: counted, not
+    // spelt out. The local day at +2 h touches two universal days.
+    const TTrigCount Instants = Count([] {
+        for (const int Month : {5, 6, 7}) MoonPhaseInstants(2004, Month);
+    });
+    // One illuminated fraction, the Moon's distance, three Moon and three Sun events on each
+    // of the two days, the instants of June and its neighbours.
+    EXPECT_EQ(Counted.Sin, 208 + 2 * (3 * 703 + 3 * 134) + Instants.Sin);
+    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 671 + 3 * 126) + Instants.Cos);
     EXPECT_EQ(Counted.Sin, OneDaysData::Sines);
     EXPECT_EQ(Counted.Cos, OneDaysData::Cosines);
 }

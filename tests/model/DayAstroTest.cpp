@@ -11,6 +11,7 @@
 #include "AstroCacheSteps.h"
 #include "DateUtils.h"
 #include "DayAstro.h"
+#include "DayTypes.h"
 #include "TimeFunc.h"
 
 using DateUtils::EncodeDate;
@@ -23,9 +24,6 @@ TDateTime At(int Y, int M, int D, int H, int Min) {
 }
 
 // Bit-for-bit equality (NaN included), for the values a cache must reproduce exactly.
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 bool SameBits(long double a, long double b) {
     // x86-64 extended precision: 10 significant bytes, the rest is padding.
     return std::memcmp(&a, &b, 10) == 0;
@@ -35,17 +33,13 @@ void ExpectSameMoon(const DayAstro::TMoonData& a, const DayAstro::TMoonData& b) 
     EXPECT_TRUE(SameBits(a.Distance, b.Distance));
     EXPECT_TRUE(SameBits(a.Illumination, b.Illumination));
     EXPECT_EQ(a.Trend, b.Trend);
-    EXPECT_TRUE(SameBits(a.Rise, b.Rise));
-    EXPECT_TRUE(SameBits(a.Set, b.Set));
-    EXPECT_TRUE(SameBits(a.Transit, b.Transit));
 }
 
 void ExpectSameSun(const DayAstro::TSunData& a, const DayAstro::TSunData& b) {
     EXPECT_TRUE(SameBits(a.Distance, b.Distance));
-    EXPECT_TRUE(SameBits(a.Rise, b.Rise));
-    EXPECT_TRUE(SameBits(a.Set, b.Set));
-    EXPECT_TRUE(SameBits(a.Transit, b.Transit));
 }
+
+long double Days(double Hours) { return DayModel::TUtcOffset{Hours}.Days(); }
 
 }  // namespace
 
@@ -81,7 +75,7 @@ TEST(MoonTrend, AroundTheNewMoonOfJanuary2009) {
     constexpr TCase Cases[] = {{25, 3}, {26, 0}, {27, 1}, {28, 1}};
     for (const TCase& c : Cases) {
         SCOPED_TRACE(c.Day);
-        EXPECT_EQ(DayAstro::MoonData(At(2009, 1, c.Day, 12, 0), 51.6L, -7.5L, 0).Trend, c.Trend);
+        EXPECT_EQ(DayAstro::MoonData(At(2009, 1, c.Day, 12, 0), 0).Trend, c.Trend);
     }
 }
 
@@ -104,98 +98,73 @@ TEST(DailyMinPhase, TheLowestOfTheDaysWholeHours) {
     EXPECT_TRUE(SameBits(DayAstro::DailyMinPhase(Old + 0.75), DayAstro::DailyMinPhase(Old)));
 }
 
-TEST(DayAstro, OffsetInDays) {
-    EXPECT_TRUE(SameBits(DayAstro::OffsetDays(0), 0.0L));
-    EXPECT_EQ(DayAstro::OffsetDays(2), 2.0L / 24);
-    EXPECT_EQ(DayAstro::OffsetDays(-5.5), -5.5L / 24);
-}
-
 TEST(DayAstro, WhereTheOffsetActs) {
-    // 21 June 2004 at 59.33 N 18.07 E, with the window's offset of two hours.
+    // 21 June 2004, with the window's offset of two hours.
     const TDateTime x = At(2004, 6, 21, 10, 30);
-    const long double t = DayAstro::OffsetDays(2);
-    const DayAstro::TMoonData M0 = DayAstro::MoonData(x, 59.33L, -18.07L, 0);
-    const DayAstro::TMoonData M = DayAstro::MoonData(x, 59.33L, -18.07L, t);
-    const DayAstro::TSunData S0 = DayAstro::SunData(x, 59.33L, -18.07L, 0);
-    const DayAstro::TSunData S = DayAstro::SunData(x, 59.33L, -18.07L, t);
-    // The six times move by t; distances and trend do not.
-    for (const auto& [Name, Base, Moved] :
-         {std::tuple{"moon rise", M0.Rise, M.Rise}, std::tuple{"moon set", M0.Set, M.Set},
-          std::tuple{"moon transit", M0.Transit, M.Transit},
-          std::tuple{"sun rise", S0.Rise, S.Rise}, std::tuple{"sun set", S0.Set, S.Set},
-          std::tuple{"sun transit", S0.Transit, S.Transit}}) {
-        SCOPED_TRACE(Name);
-        EXPECT_NEAR(Moved - Base, 2.0 / 24, 1e-9);
-    }
+    const DayAstro::TMoonData M0 = DayAstro::MoonData(x, 0);
+    const DayAstro::TMoonData M = DayAstro::MoonData(x, Days(2));
+    // The distance and trend do not move with the offset; the fraction is that of 00:00 plus
+    // the offset, the distances those of the instant.
     EXPECT_TRUE(SameBits(M.Distance, M0.Distance));
-    EXPECT_TRUE(SameBits(S.Distance, S0.Distance));
     EXPECT_EQ(M.Trend, M0.Trend);
-    // The distances are those of the instant, the fraction that of 00:00 plus the offset.
     EXPECT_TRUE(SameBits(M0.Distance, TimeFunc::MoonDistanceKm(x)));
-    EXPECT_TRUE(SameBits(S0.Distance, TimeFunc::SunDistanceAU(x) * TimeFunc::KmPerAU));
+    EXPECT_TRUE(
+        SameBits(DayAstro::SunData(x).Distance, TimeFunc::SunDistanceAU(x) * TimeFunc::KmPerAU));
     EXPECT_TRUE(
         SameBits(M0.Illumination, TimeFunc::MoonIlluminatedFraction(EncodeDate(2004, 6, 21))));
     EXPECT_TRUE(SameBits(M.Illumination, TimeFunc::MoonIlluminatedFraction(At(2004, 6, 21, 2, 0))));
+    EXPECT_TRUE(SameBits(DayAstro::MoonData(x, Days(-5.5)).Illumination,
+                         TimeFunc::MoonIlluminatedFraction(At(2004, 6, 20, 18, 30))));
 }
 
 TEST(DayAstroCache, GivesTheBitsOfAFreshComputation) {
     DayAstro::TDayAstroCache Cache;
     for (const AstroCacheSteps::TStep& s : AstroCacheSteps::Steps) {
         SCOPED_TRACE(s.Name);
-        const long double t = DayAstro::OffsetDays(s.TimeOffset);
-        const auto FreshMoon = DayAstro::MoonData(s.Date, s.Latitude, s.Longitude, t);
-        const auto FreshSun = DayAstro::SunData(s.Date, s.Latitude, s.Longitude, t);
+        const long double t = Days(s.TimeOffset);
+        const auto FreshMoon = DayAstro::MoonData(s.Date, t);
+        const auto FreshSun = DayAstro::SunData(s.Date);
         // Twice with the same inputs, as the window does, and the Sun before the Moon once.
-        ExpectSameMoon(Cache.Moon(s.Date, s.Latitude, s.Longitude, t), FreshMoon);
-        ExpectSameSun(Cache.Sun(s.Date, s.Latitude, s.Longitude, t), FreshSun);
-        ExpectSameSun(Cache.Sun(s.Date, s.Latitude, s.Longitude, t), FreshSun);
-        ExpectSameMoon(Cache.Moon(s.Date, s.Latitude, s.Longitude, t), FreshMoon);
+        ExpectSameMoon(Cache.Moon(s.Date, t), FreshMoon);
+        ExpectSameSun(Cache.Sun(s.Date), FreshSun);
+        ExpectSameSun(Cache.Sun(s.Date), FreshSun);
+        ExpectSameMoon(Cache.Moon(s.Date, t), FreshMoon);
     }
-    // The midnight-sun day keeps rise and set exactly equal through the offset.
-    const auto Sun = Cache.Sun(EncodeDate(2004, 6, 21), 69.0f, -18.0f, DayAstro::OffsetDays(2));
-    EXPECT_EQ(Sun.Rise, Sun.Set);
 }
 
 // The kept hourly fractions over a random walk of days, mostly to a neighbouring day as
-// the arrow keys step, now and then far away (a month or year change) and back, at places
-// and offsets that change on the way: every minimum, trend, illumination and event is the
-// fresh computation's. The seed is fixed so that a failure can be replayed.
+// the arrow keys step, now and then far away (a month or year change) and back, at offsets
+// that change on the way: every minimum, trend, illumination and distance is the fresh
+// computation's. The seed is fixed so that a failure can be replayed.
 TEST(DayAstroCache, KeptDailyMinimaOverARandomWalkOfDaysAndPlaces) {
     std::mt19937 Random(20091);
     std::uniform_int_distribution<int> Kind(0, 9);
     std::uniform_int_distribution<int> Far(-4000, 4000);
-    std::uniform_real_distribution<float> Latitude(-89.99f, 89.99f);
-    std::uniform_real_distribution<float> Longitude(-180.99f, 180.99f);
     std::uniform_int_distribution<int> Zone(-24, 27);  // half hours, -12 .. +13.5
     std::uniform_real_distribution<double> TimeOfDay(0, 1);
     DayAstro::TDayAstroCache Cache;
     TDateTime Day = EncodeDate(1987, 3, 14);
-    float Lat = 59.33f, Long = -18.07f;
     for (int Step = 0; Step < 60; ++Step) {
         const int k = Kind(Random);
         if (k < 6)
             Day += k < 3 ? 1 : -1;  // a neighbouring day
         else if (k == 6)
             Day += Far(Random);  // far away, before or after 1900
-        else if (k == 7)
-            Lat = Latitude(Random);  // a new place on the same day
-        else if (k == 8)
-            Long = Longitude(Random);
-        // k == 9: the same day and place again
+        // k >= 7: the same day again
         const TDateTime Date = Day + TimeOfDay(Random);
-        const long double t = DayAstro::OffsetDays(Zone(Random) / 2.0);
-        SCOPED_TRACE(testing::Message() << "step " << Step << ", date " << Date << ", place " << Lat
-                                        << ", " << Long << ", offset " << t);
+        const long double t = Days(Zone(Random) / 2.0);
+        SCOPED_TRACE(testing::Message()
+                     << "step " << Step << ", date " << Date << ", offset " << t);
         for (const int Neighbour : {-1, 0, 1})
             EXPECT_TRUE(SameBits(Cache.DailyMin(Date + Neighbour),
                                  DayAstro::DailyMinPhase(Date + Neighbour)));
-        const DayAstro::TMoonData Fresh = DayAstro::MoonData(Date, Lat, Long, t);
+        const DayAstro::TMoonData Fresh = DayAstro::MoonData(Date, t);
         EXPECT_EQ(Cache.Trend(Date), Fresh.Trend);
-        DayAstro::TMoonData Kept = Cache.MoonWithoutTrend(Date, Lat, Long, t);
+        DayAstro::TMoonData Kept = Cache.MoonWithoutTrend(Date, t);
         EXPECT_EQ(Kept.Trend, 0);
         Kept.Trend = Fresh.Trend;
         ExpectSameMoon(Kept, Fresh);
-        ExpectSameMoon(Cache.Moon(Date, Lat, Long, t), Fresh);
-        ExpectSameSun(Cache.Sun(Date, Lat, Long, t), DayAstro::SunData(Date, Lat, Long, t));
+        ExpectSameMoon(Cache.Moon(Date, t), Fresh);
+        ExpectSameSun(Cache.Sun(Date), DayAstro::SunData(Date));
     }
 }

@@ -86,12 +86,18 @@ void CheckDay(Reliability::TFormHarness& H, const TPlace& Place, int Y, int M, i
         Fault(Place, Y, M, D, "handler stopped: " + H.Warnings.join('|').toStdString());
         H.Warnings.clear();
     }
-    const long double Values[] = {Cal.MoonIllumination(), Cal.MoonDistance(), Cal.SunDistance(),
-                                  Cal.MoonRise(),         Cal.MoonSet(),      Cal.MoonTransit(),
-                                  Cal.SunRise(),          Cal.SunSet(),       Cal.SunTransit()};
+    const long double Values[] = {Cal.MoonIllumination(), Cal.MoonDistance(), Cal.SunDistance()};
     for (const long double V : Values)
         if (!std::isfinite(V)) {
             Fault(Place, Y, M, D, "a non-finite value in the calendar");
+            break;
+        }
+    // The six times are those of the selected local day, or none (NaN, shown "-").
+    const TDateTime Times[] = {Cal.MoonRise(), Cal.MoonSet(), Cal.MoonTransit(),
+                               Cal.SunRise(),  Cal.SunSet(),  Cal.SunTransit()};
+    for (const TDateTime T : Times)
+        if (!std::isnan(T) && std::floor(T) != std::floor(Cal.SelectedDate())) {
+            Fault(Place, Y, M, D, "a time of another day in the calendar");
             break;
         }
     for (const char* Name : TimeLabels) {

@@ -1,15 +1,19 @@
-// Day astro data of the calendar: the six times with the offset, the fields kept while the
+// Day astro data of the calendar: the six times of the local day, the fields kept while the
 // option is off, the season of the selected day, and the calendar's values being those of a
-// fresh computation by DayAstro (whose own rules are tested in tests/model).
+// fresh computation by DayAstro and the local day's events (whose own rules are tested in
+// tests/model).
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "../model/AstroCacheSteps.h"
 #include "CalendarTestSupport.h"
 #include "DayAstro.h"
+#include "LocalDay.h"
 #include "TimeFunc.h"
 
 using namespace CalendarTest;
@@ -29,25 +33,33 @@ bool SameBits(long double a, long double b) {
 struct TFreshAstro {
     DayAstro::TMoonData Moon;
     DayAstro::TSunData Sun;
+    DayModel::TLocalEvents Events;
 };
 
 TFreshAstro Fresh(TDateTime x, float Latitude, float Longitude, double TimeOffset) {
-    const long double t = DayAstro::OffsetDays(TimeOffset);
-    return {DayAstro::MoonData(x, Latitude, Longitude, t),
-            DayAstro::SunData(x, Latitude, Longitude, t)};
+    const DayModel::TUtcOffset Offset{TimeOffset};
+    DayModel::TEventCache NewCache;
+    return {DayAstro::MoonData(x, Offset.Days()), DayAstro::SunData(x),
+            NewCache.LocalDayEvents(x, {Latitude, Longitude}, Offset)};
+}
+
+// The calendar's value of an event: NaN where the local day has none.
+TDateTime Value(const std::optional<TDateTime>& Event) {
+    return Event ? *Event : std::numeric_limits<TDateTime>::quiet_NaN();
 }
 
 void ExpectSameAstro(const TVXCalendar& Cal, const TFreshAstro& F) {
+    using namespace DayModel;
     EXPECT_TRUE(SameBits(Cal.MoonDistance(), F.Moon.Distance));
     EXPECT_TRUE(SameBits(Cal.MoonIllumination(), F.Moon.Illumination));
     EXPECT_EQ(Cal.MoonTrend(), F.Moon.Trend);
-    EXPECT_TRUE(SameBits(Cal.MoonRise(), F.Moon.Rise));
-    EXPECT_TRUE(SameBits(Cal.MoonSet(), F.Moon.Set));
-    EXPECT_TRUE(SameBits(Cal.MoonTransit(), F.Moon.Transit));
+    EXPECT_TRUE(SameBits(Cal.MoonRise(), Value(F.Events[evMoonRise])));
+    EXPECT_TRUE(SameBits(Cal.MoonSet(), Value(F.Events[evMoonSet])));
+    EXPECT_TRUE(SameBits(Cal.MoonTransit(), Value(F.Events[evMoonTransit])));
     EXPECT_TRUE(SameBits(Cal.SunDistance(), F.Sun.Distance));
-    EXPECT_TRUE(SameBits(Cal.SunRise(), F.Sun.Rise));
-    EXPECT_TRUE(SameBits(Cal.SunSet(), F.Sun.Set));
-    EXPECT_TRUE(SameBits(Cal.SunTransit(), F.Sun.Transit));
+    EXPECT_TRUE(SameBits(Cal.SunRise(), Value(F.Events[evSunRise])));
+    EXPECT_TRUE(SameBits(Cal.SunSet(), Value(F.Events[evSunSet])));
+    EXPECT_TRUE(SameBits(Cal.SunTransit(), Value(F.Events[evSunTransit])));
 }
 
 // Seconds of the time of day of a date-time.
@@ -113,24 +125,27 @@ TEST_F(CalendarAstro, TimeOffsetShiftsTheSixTimes) {
     const TFreshAstro Base = Fresh(Cal.SelectedDate(), 59.33f, -18.07f, 0);
     ExpectSameAstro(Cal, Base);
 
+    // With an offset they are the events of the local day, in local time (the rule's cases
+    // are in tests/model/LocalDayTest.cpp).
     for (double Offset : {2.0, -5.5, 12.0, -12.0, 5.75}) {
         SCOPED_TRACE(Offset);
         Cal.UpdateCalendar(Offset);
-        const double Shift = Offset / 24;
-        EXPECT_NEAR(Cal.SunRise() - Base.Sun.Rise, Shift, 1e-9);
-        EXPECT_NEAR(Cal.SunSet() - Base.Sun.Set, Shift, 1e-9);
-        EXPECT_NEAR(Cal.SunTransit() - Base.Sun.Transit, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonRise() - Base.Moon.Rise, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonSet() - Base.Moon.Set, Shift, 1e-9);
-        EXPECT_NEAR(Cal.MoonTransit() - Base.Moon.Transit, Shift, 1e-9);
+        ExpectSameAstro(Cal, Fresh(Cal.SelectedDate(), 59.33f, -18.07f, Offset));
+        for (const TDateTime Local : {Cal.SunRise(), Cal.SunSet(), Cal.SunTransit(), Cal.MoonRise(),
+                                      Cal.MoonSet(), Cal.MoonTransit()})
+            if (!std::isnan(Local)) {
+                EXPECT_EQ(std::floor(Local), Date(2004, 6, 21));
+            }
         // Distances and trend do not move; the illumination is taken at 00:00 plus the offset.
         EXPECT_TRUE(SameBits(Cal.MoonDistance(), Base.Moon.Distance));
         EXPECT_TRUE(SameBits(Cal.SunDistance(), Base.Sun.Distance));
         EXPECT_EQ(Cal.MoonTrend(), Base.Moon.Trend);
-        EXPECT_TRUE(SameBits(Cal.MoonIllumination(),
-                             Fresh(Date(2004, 6, 21), 59.33f, -18.07f, Offset).Moon.Illumination));
         EXPECT_FALSE(SameBits(Cal.MoonIllumination(), Base.Moon.Illumination));
     }
+    // At +2 h the sun's three events are the UT ones two hours later, all on the same day.
+    Cal.UpdateCalendar(2);
+    EXPECT_NEAR(Cal.SunRise() - Value(Base.Events[DayModel::evSunRise]), 2.0 / 24, 1e-9);
+    EXPECT_NEAR(Cal.SunSet() - Value(Base.Events[DayModel::evSunSet]), 2.0 / 24, 1e-9);
 }
 
 TEST_F(CalendarAstro, TimeOfDayMovesOnlyTheDistances) {
@@ -179,12 +194,14 @@ TEST_F(CalendarAstro, ReuseIsBitIdenticalToAFreshComputation) {
         Cal.UpdateCalendar(s.TimeOffset);
         ExpectSameAstro(Cal, Fresh(s.Date, s.Latitude, s.Longitude, s.TimeOffset));
     }
-    // The midnight-sun day keeps rise and set exactly equal through the offset.
+    // The midnight-sun day has no sun rise or set, whatever the offset, and its transit.
     Cal.SetLatitude(69.0f);
     Cal.SetLongitude(-18.0f);
     Cal.SetSelectedDate(Date(2004, 6, 21));
     Cal.UpdateCalendar(2);
-    EXPECT_EQ(Cal.SunRise(), Cal.SunSet());
+    EXPECT_TRUE(std::isnan(Cal.SunRise()));
+    EXPECT_TRUE(std::isnan(Cal.SunSet()));
+    EXPECT_EQ(std::floor(Cal.SunTransit()), Date(2004, 6, 21));
 }
 
 TEST_F(CalendarAstro, MonthChangeOfTheWindowGivesTheFreshValues) {
