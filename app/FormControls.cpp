@@ -58,6 +58,10 @@ QFont UiFont(int PixelSize, bool Bold) {
             break;
         }
     }
+    // Hinted only vertically, as Linux's fonts usually are: Windows then lays the text out
+    // with DirectWrite's fractional advances instead of GDI's whole pixels per letter, which
+    // widen an 11-pixel line by a few pixels, past the edges the layout keeps.
+    Font.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     Font.setPixelSize(PixelSize);
     Font.setBold(Bold);
