@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
 #include <QCommandLineOption>
@@ -102,7 +103,15 @@ TOptions Parse(const QStringList& Arguments) {
     }
     if (Parser.isSet(VersionOption)) {
         Options.Action = caVersion;
-        Options.Message = QStringLiteral("selvane %1\n").arg(QLatin1String(Version));
+        // The name and version, then the licence in the GNU form.
+        Options.Message = QStringLiteral(
+                              "selvane %1\n"
+                              "Copyright (C) the Selvane developers\n"
+                              "License GPL-3.0-or-later: GNU GPL version 3 or later "
+                              "<https://www.gnu.org/licenses/gpl-3.0.html>\n"
+                              "This is free software: you are free to change and redistribute it.\n"
+                              "There is NO WARRANTY, to the extent permitted by law.\n")
+                              .arg(QLatin1String(Version));
         return Options;
     }
     if (!Parser.positionalArguments().isEmpty())

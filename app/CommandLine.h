@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line. Without options the program shows its window as it always
 // has, keeping its settings in the current directory. The options:
@@ -23,7 +24,8 @@ enum TAction { caWindow, caReport, caHelp, caVersion, caError };
 
 struct TOptions {
     TAction Action = caWindow;
-    // The help or version text (for standard output), or the one-line error.
+    // The help text or the version with the licence (for standard output), or the one-line
+    // error.
     QString Message;
     // The error is an unknown option, and a word after a single dash is among the
     // arguments: perhaps one of Qt's own (-platform, -style), which the application object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The day's percent and distance as the window's labels write them, for the window and the
 // report alike: "85%", "370123 km", and "-" for a value no integer holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few kinds of control the window is built from, each made with its design settings in
 // one call, so that every label, list and box of the form looks the same.

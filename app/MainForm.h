@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm1: the program's one window. It owns every control, the six timers, the tray icon
 // with its 28 phase icons, the settings lines and the form state shared by its handlers.
@@ -98,6 +99,8 @@ public:
 
     // ---- settings (MainFormStartup.cpp) ----
     void ButtonSparaClick();
+    // svpref.ini in the settings folder, loaded by FormCreate and written by the save.
+    QString SettingsFilePath() const;
 
     // ---- tray presence and restart (MainFormTray.cpp) ----
     void UpdateTrayIcon();  // the icon of PhaseIndex, removed and added again
@@ -232,6 +235,8 @@ private:
     bool MapKeyMoved_ = false;
     int MapKeyX_ = 0, MapKeyY_ = 0;
     TSettings Settings_;
+    // The folder of the settings file; empty: the current directory.
+    QString SettingsFolder_;
     QString OwnExecutable_;
 
     // ---- controls (named as in the form; each carries its name as objectName) ----

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five picture buttons at the upper right and the help panel.
 //
 // A picture button is three pictures over the background's darker drawing of the same
@@ -209,9 +210,9 @@ void TForm1::Timer5Timer() {
 void TForm1::ButtonweekClick() {
     if (VXCalendar->StartOfWeek() == dowMonday) {
         VXCalendar->SetStartOfWeek(dowSunday);
-        Settings_.SetLine(9, "0");
+        Settings_.SetLine(slWeekStart, "0");
     } else {
         VXCalendar->SetStartOfWeek(dowMonday);
-        Settings_.SetLine(9, "1");
+        Settings_.SetLine(slWeekStart, "1");
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard: the order in which Tab visits the controls, the picture buttons
 // as keyboard buttons with a focus mark on their face, the usual shortcuts, and the world
 // map moved with the arrow keys.

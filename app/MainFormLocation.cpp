@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The observer's place: the world map with its cross-hair, read-out and blinking marker,
 // the lists of whole degrees, hundredths and minutes, and the two read-outs of the place.
 //
@@ -19,6 +20,7 @@
 #include "MapMarker.h"
 #include "MyMath.h"
 #include "Place.h"
+#include "SettingsPlace.h"
 #include "Timer.h"
 #include "VXCal.h"
 
@@ -238,17 +240,20 @@ void TForm1::TimerprickrorligTimer() { Marker->Creep(); }
 // ---- the place from the lists ----
 
 void TForm1::SelectNearestRow(QListWidget* List, int Index) {
-    FormControls::SelectRow(List, std::clamp(Index, 0, List->count() - 1));
+    FormControls::SelectRow(List, SettingsPlace::NearestEntry(Index, List->count()));
 }
 
 // A stored index may name no entry (the design default "-18" of the longitude line, or a
 // line edited by hand); its list then takes the nearest entry, so that the place always
 // comes from four selected entries and never lies past a pole.
 void TForm1::SelectStoredCoordinates() {
-    const std::pair<QListWidget*, int> Lists[] = {
-        {ListLat1, 0}, {ListLong1, 1}, {ListLat2, 7}, {ListLong2, 8}};
-    for (const auto& [List, Line] : Lists)
-        if (List->currentRow() < 0) SelectNearestRow(List, Settings_.IntLine(Line));
+    const SettingsPlace::TListEntries Stored = SettingsPlace::EntriesOf(Settings_);
+    const std::pair<QListWidget*, int> Lists[] = {{ListLat1, Stored.LatIndex},
+                                                  {ListLong1, Stored.LongIndex},
+                                                  {ListLat2, Stored.LatHundredths},
+                                                  {ListLong2, Stored.LongHundredths}};
+    for (const auto& [List, Entry] : Lists)
+        if (List->currentRow() < 0) FormControls::SelectRow(List, Entry);
 }
 
 // "00°N" and "00°S" both are 0, as are "00°W" and "00°E"; the sign of the place comes
@@ -311,10 +316,10 @@ void TForm1::SelectPointedPlace() {
 
 // Settings lines 0, 1, 7 and 8: the four list positions.
 void TForm1::RecordPlaceLines() {
-    Settings_.SetLine(0, std::to_string(ListLat1->currentRow()));
-    Settings_.SetLine(1, std::to_string(ListLong1->currentRow()));
-    Settings_.SetLine(7, std::to_string(ListLat2->currentRow()));
-    Settings_.SetLine(8, std::to_string(ListLong2->currentRow()));
+    Settings_.SetLine(slLatitudeEntry, std::to_string(ListLat1->currentRow()));
+    Settings_.SetLine(slLongitudeEntry, std::to_string(ListLong1->currentRow()));
+    Settings_.SetLine(slLatitudeHundredths, std::to_string(ListLat2->currentRow()));
+    Settings_.SetLine(slLongitudeHundredths, std::to_string(ListLong2->currentRow()));
 }
 
 void TForm1::HandPlaceToCalendar() {
@@ -352,7 +357,7 @@ void TForm1::RadioGroup1Click() {
     FormControls::SetTextColor(Labeldec, Minutes ? Silver : QColor(Qt::white));
     FormControls::SetTextColor(latlongdeg, Minutes ? QColor(Qt::white) : Silver);
     FormControls::SetTextColor(Labeldeg, Minutes ? QColor(Qt::white) : Silver);
-    Settings_.SetLine(11, std::to_string(Index));
+    Settings_.SetLine(slCoordinateFormat, std::to_string(Index));
 }
 
 void TForm1::SetRadioGroup1Index(int Index) {

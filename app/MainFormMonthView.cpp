@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view: the phase display with its animation, the calendar's change handler, the
 // year and month lists and the fish-day box.
 
@@ -253,6 +254,6 @@ void TForm1::ListBox2Click() {
 }
 
 void TForm1::CheckfiskeClick() {
-    Settings_.SetLine(5, Checkfiske->isChecked() ? "1" : "0");
+    Settings_.SetLine(slFishDays, Checkfiske->isChecked() ? "1" : "0");
     if (StartupDone_) CalendarChange();
 }

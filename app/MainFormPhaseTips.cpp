@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true phase instants behind the month view's four phase days: the tooltips of the
 // principal-phase labels and of the calendar's day cells. The labels keep the days of the
 // mean lunar cycle; the tips give the day model's instants of the month (MonthInstants.h),

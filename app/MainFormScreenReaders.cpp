@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers say of the window: a name for every control, each read-out said
 // with its caption as one thing, the Moon picture by its phase, the map by the chosen place.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and its static controls, the create handler FormCreate, the start-up duties of
 // the first tick of Timer4, and saving the settings.
 
@@ -12,6 +13,8 @@
 #include "FormControls.h"
 #include "Image.h"
 #include "MainForm.h"
+#include "SettingsPlace.h"
+#include "StartSettings.h"
 #include "Timer.h"
 #include "UrlLabel.h"
 #include "VXCal.h"
@@ -65,7 +68,7 @@ TUrlLabel* MakeLink(QWidget* Parent, const char* Name, int X, int Y, const QStri
 QString AboutLine(const QString& HomePage, const QString& Mail) {
     constexpr int Left = 314, MailLink = 494;
     if (HomePage.isEmpty() && Mail.isEmpty())
-        return QStringLiteral("Astronomy after J. Meeus, Astronomical Algorithms (1991)");
+        return QStringLiteral("GPL-3.0-or-later \u00b7 astronomy after J. Meeus (1991)");
     QString Line = HomePage.isEmpty() ? QString() : QStringLiteral("Web:");
     if (Mail.isEmpty()) return Line;
     const QFontMetrics Metrics(UiFont());
@@ -268,31 +271,34 @@ void TForm1::FormCreate() {
 
     // Timer1 and Timer4 are still off here, so the box's own event loop runs neither the
     // animation nor the start-up tick.
-    if (Settings_.Load())
-        Settings_.FillMissingLines();
-    else
+    // No file is a first start, which takes its place and zone from the system's and says
+    // nothing; only a file that is there and cannot be read is reported.
+    if (StartSettings::Load(Settings_, SettingsFilePath()) == lrUnreadable)
         ShowMessage(QStringLiteral("An error occurred while loading preferences"));
 
-    SelectRow(ListLat1, Settings_.IntLine(0));
-    SelectRow(ListLong1, Settings_.IntLine(1));
-    SelectRow(ListLat2, Settings_.IntLine(7));
-    SelectRow(ListLong2, Settings_.IntLine(8));
+    SelectRow(ListLat1, Settings_.IntLine(slLatitudeEntry));
+    SelectRow(ListLong1, Settings_.IntLine(slLongitudeEntry));
+    SelectRow(ListLat2, Settings_.IntLine(slLatitudeHundredths));
+    SelectRow(ListLong2, Settings_.IntLine(slLongitudeHundredths));
 
     // Provisional: line 2 already holds a stored summer hour, so this counts it twice until
     // the summer box's handler recomputes the offset from the zone list.
-    TimeOffset_ = Settings_.IntLine(2) + Settings_.IntLine(4);
-    SelectRow(ListBox3, Settings_.IntLine(3));
+    TimeOffset_ = SettingsPlace::ProvisionalOffset(Settings_);
+    SelectRow(ListBox3, Settings_.IntLine(slZoneRow));
 
     // Checking a box runs its handler, as a user's click would.
-    Checksommar->setChecked(Settings_.Line(4) == "1");
-    Checkfiske->setChecked(Settings_.Line(5) == "1");
-    Check05->setChecked(Settings_.Line(6) == "0.5");
-    if (Settings_.Line(10) == "1") {
+    Checksommar->setChecked(Settings_.SummerTime());
+    Checkfiske->setChecked(Settings_.FishDays());
+    Check05->setChecked(Settings_.HalfHourBox());
+    // Without a box checked no recomputation has given the zone list a row for a stored
+    // index that names none; the nearest is selected, and the offset stays line 2's.
+    if (ListBox3->currentRow() < 0) SelectRow(ListBox3, SettingsPlace::ZoneRowOf(Settings_));
+    if (Settings_.StartMinimized()) {
         CheckStart->setChecked(true);
         MinimizePending_ = true;
     }
 
-    VXCalendar->SetStartOfWeek(Settings_.Line(9) == "0" ? dowSunday : dowMonday);
+    VXCalendar->SetStartOfWeek(Settings_.WeekStartsOnSunday() ? dowSunday : dowMonday);
     HiddenToTray_ = false;
 
     for (int Slot = 1; Slot <= 31; ++Slot)
@@ -305,7 +311,7 @@ void TForm1::FormCreate() {
     // start-up tick never comes.
     Guarded(&TForm1::Button1Click);
     Guarded(&TForm1::ListLat1Click);
-    if (Settings_.Line(11) == "1") {
+    if (Settings_.DegreesAndMinutes()) {
         try {
             SetRadioGroup1Index(1);
         } catch (const std::exception& Error) {
@@ -332,7 +338,10 @@ void TForm1::Timer4Timer() {
     if (VisualTimersPaused_) Timer4->SetEnabled(false);
 }
 
+QString TForm1::SettingsFilePath() const { return StartSettings::FilePath(SettingsFolder_); }
+
 void TForm1::ButtonSparaClick() {
-    ShowMessage(Settings_.Save() ? QStringLiteral("Settings saved")
-                                 : QStringLiteral("An error occurred during saving settings"));
+    ShowMessage(StartSettings::Save(Settings_, SettingsFilePath())
+                    ? QStringLiteral("Settings saved")
+                    : QStringLiteral("An error occurred during saving settings"));
 }

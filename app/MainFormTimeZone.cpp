@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time-zone list with its summer-time and half-hour boxes, and the offset of local
 // time from UTC that they give.
 
@@ -9,7 +10,7 @@
 
 #include "FormControls.h"
 #include "MainForm.h"
-#include "Place.h"
+#include "SettingsPlace.h"
 #include "VXCal.h"
 
 namespace {
@@ -68,13 +69,16 @@ void TForm1::CreateTimeZoneGroup() {
 }
 
 // TimeOffset = zone + summer hour + half hour. The two boxes are read back from their
-// settings lines, and any half-hour line other than "0" adds the half hour.
+// settings lines, and any half-hour line other than "0" adds the half hour; a sum the
+// controls cannot give (a summer line edited to "59") is the zone alone.
 void TForm1::ListBox3Click() {
-    if (ListBox3->currentRow() < 0) SelectNearestRow(ListBox3, Settings_.IntLine(3));
+    // A stored row that names no entry (line 3 edited by hand) takes the nearest one.
+    if (ListBox3->currentRow() < 0)
+        FormControls::SelectRow(ListBox3, SettingsPlace::ZoneRowOf(Settings_));
     const int Index = ListBox3->currentRow();
-    TimeOffset_ = Place::ZoneOffset(Index, Settings_.IntLine(4), Settings_.Line(6) != "0");
-    Settings_.SetLine(2, std::to_string(static_cast<int>(std::trunc(TimeOffset_))));
-    Settings_.SetLine(3, std::to_string(Index));
+    TimeOffset_ = SettingsPlace::ZoneOffset(Index, Settings_);
+    Settings_.SetLine(slOffsetHours, std::to_string(static_cast<int>(std::trunc(TimeOffset_))));
+    Settings_.SetLine(slZoneRow, std::to_string(Index));
     VXCalendar->UpdateCalendar(TimeOffset_);
     // The phase tips follow the offset also where no phase display runs below.
     UpdatePhaseTips();
@@ -82,11 +86,11 @@ void TForm1::ListBox3Click() {
 }
 
 void TForm1::ChecksommarClick() {
-    Settings_.SetLine(4, Checksommar->isChecked() ? "1" : "0");
+    Settings_.SetLine(slSummerTime, Checksommar->isChecked() ? "1" : "0");
     ListBox3Click();
 }
 
 void TForm1::Check05Click() {
-    Settings_.SetLine(6, Check05->isChecked() ? "0.5" : "0");
+    Settings_.SetLine(slHalfHour, Check05->isChecked() ? "0.5" : "0");
     ListBox3Click();
 }

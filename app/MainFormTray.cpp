@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification-area presence: the tray icon with its phase pictures and menu, hiding the
 // window to it and bringing it back, ending the program and the four-hour restart.
 
@@ -72,7 +73,9 @@ void TForm1::Close1Click() { close(); }
 
 void TForm1::Button3Click() { close(); }
 
-void TForm1::CheckStartClick() { Settings_.SetLine(10, CheckStart->isChecked() ? "1" : "0"); }
+void TForm1::CheckStartClick() {
+    Settings_.SetLine(slStartMinimized, CheckStart->isChecked() ? "1" : "0");
+}
 
 void TForm1::TimerstartaomTimer() {
     RestartPending_ = true;

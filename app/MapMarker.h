@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world map's pictures above the map itself: the chosen place's marker, a 4 x 4 dot
 // that blinks, with four short bars creeping outward from it on a timer of their own; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name of a phase as people say it, for what screen readers say of the Moon picture.
 

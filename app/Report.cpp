@@ -1,15 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Report.h"
 
 #include <QDate>
-#include <QFile>
 #include <QStringList>
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
 
 #include "FigureText.h"
-#include "Place.h"
+#include "SettingsPlace.h"
+#include "StartSettings.h"
 #include "TimeText.h"
 
 namespace Report {
@@ -112,32 +112,14 @@ QString PlaceText(const TPlace& Where) {
 }  // namespace
 
 TPlace PlaceOfSettings(const TSettings& Settings) {
-    // An index that names no entry takes the nearest one, as the window's lists do.
-    const int LatIndex = std::clamp(Settings.IntLine(0), 0, Place::LatitudeEntries - 1);
-    const int LongIndex = std::clamp(Settings.IntLine(1), 0, Place::LongitudeEntries - 1);
-    const int LatHundredths = std::clamp(Settings.IntLine(7), 0, Place::HundredthEntries - 1);
-    const int LongHundredths = std::clamp(Settings.IntLine(8), 0, Place::HundredthEntries - 1);
-    return {Place::LatitudeOf(LatIndex, LatHundredths),
-            Place::LongitudeOf(LongIndex, LongHundredths)};
+    const SettingsPlace::TListEntries Entries = SettingsPlace::EntriesOf(Settings);
+    return {SettingsPlace::LatitudeOf(Entries), SettingsPlace::LongitudeOf(Entries)};
 }
 
-double OffsetOfSettings(const TSettings& Settings) {
-    // Provisional; then each box that start-up checks runs the recomputation, which reads
-    // the zone from the list (the nearest entry for an index that names none).
-    double Offset = Settings.IntLine(2) + Settings.IntLine(4);
-    if (Settings.Line(4) == "1" || Settings.Line(6) == "0.5")
-        Offset = Place::ZoneOffset(std::clamp(Settings.IntLine(3), 0, Place::ZoneEntries - 1),
-                                   Settings.IntLine(4), Settings.Line(6) != "0");
-    return Offset;
-}
+double OffsetOfSettings(const TSettings& Settings) { return SettingsPlace::StartOffset(Settings); }
 
-bool LoadSettings(TSettings& Settings, const QString& Folder) {
-    const QString Path = Folder.isEmpty() ? QString::fromLatin1(TSettings::FileName)
-                                          : Folder + QLatin1Char('/') + TSettings::FileName;
-    if (!Settings.LoadFrom(QFile::encodeName(Path).toStdString())) return false;
-    // Lines missing at the end take their design defaults, as the window fills them.
-    Settings.FillMissingLines();
-    return true;
+TLoadResult LoadSettings(TSettings& Settings, const QString& Folder) {
+    return StartSettings::Load(Settings, StartSettings::FilePath(Folder));
 }
 
 namespace {
@@ -230,23 +212,24 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
         QTextStream& Err) {
     try {
         const bool HasPlace = Options.Latitude && Options.Longitude;
-        TPlace Place;
+        TPlace Where;
         double Offset = 0;
         if (!HasPlace || !Options.Offset) {
             TSettings Settings;
-            if (!LoadSettings(Settings, SettingsFolder)) {
-                const QString Path = SettingsFolder.isEmpty()
-                                         ? QString::fromLatin1(TSettings::FileName)
-                                         : SettingsFolder + QLatin1Char('/') + TSettings::FileName;
+            const TLoadResult Loaded = LoadSettings(Settings, SettingsFolder);
+            const QString Path = StartSettings::FilePath(SettingsFolder);
+            if (Loaded == lrNoFile)
+                Err << "selvane: no " << Path
+                    << "; the place and offset of the system's time zone are used\n";
+            else if (Loaded == lrUnreadable)
                 Err << "selvane: cannot read " << Path << "; the design defaults are used\n";
-            }
-            Place = PlaceOfSettings(Settings);
+            Where = PlaceOfSettings(Settings);
             Offset = OffsetOfSettings(Settings);
         }
         if (HasPlace) {
             // West positive in the calendar, as the library counts longitude.
-            Place.Latitude = static_cast<float>(*Options.Latitude);
-            Place.Longitude = static_cast<float>(-*Options.Longitude);
+            Where.Latitude = static_cast<float>(*Options.Latitude);
+            Where.Longitude = static_cast<float>(-*Options.Longitude);
         }
         if (Options.Offset) Offset = *Options.Offset;
 
@@ -259,7 +242,7 @@ int Run(const CommandLine::TOptions& Options, const QString& SettingsFolder, QTe
                       0.5;
         DayModel::TDayCaches Caches;
         const DayModel::TDayFigures Day =
-            DayModel::Figures(Instant, Place, DayModel::TUtcOffset{Offset}, {}, Caches);
+            DayModel::Figures(Instant, Where, DayModel::TUtcOffset{Offset}, {}, Caches);
         Out << (Options.Json ? Json(Day) : PlainText(Day));
         Out.flush();
         return 0;

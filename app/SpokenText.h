@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that screen readers ask for when they read a control, computed at that moment
 // from what the control shows: a read-out is said with its caption as one thing ("Moon

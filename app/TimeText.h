@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times of day as the window writes them: in the user's long time format, without the
 // time-zone field that every locale's long format carries (the times shown are local to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Icon sets from the compiled pictures. Linking selvane_assets registers the resources;
 // no Q_INIT_RESOURCE call is needed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Date services on the shared date-time scale: days since 30 December 1899 at 0h,
 // the fraction being the time of day. The scale is linear before 1900 too: the day of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delta T: Espenak & Meeus, "Five Millennium Canon of Solar Eclipses", NASA/TP-2006-214141,
 // and the polynomial expressions of NASA's eclipse web pages, one table row per printed
 // polynomial.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Delta T = TD - UT, the lead of Dynamical Time over Universal Time: the polynomial
 // expressions of F. Espenak and J. Meeus, "Five Millennium Canon of Solar Eclipses:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Periodic terms of the Moon's longitude, distance and latitude: Meeus (1991) ch. 45,
 // Tables 45.A and 45.B (47.A and 47.B in the 2nd edition), in the book's order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Radian trigonometry in extended precision with the library's own range conventions,
 // and the rounding helpers used across the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nutation in longitude and in obliquity: the 31 largest terms of Meeus (1991) ch. 21,
 // Table 21.A, in the book's order. Multipliers of D, M, M', F, Omega; coefficients in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Equinoxes and solstices for the years 1000..3000: Meeus (1991) ch. 26, Table 26.B (mean
 // instants, JDE0 = c0 + c1 Y + c2 Y^2 + c3 Y^3 + c4 Y^4 with Y = (year - 2000) / 1000) and

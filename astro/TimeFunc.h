@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time, Sun and Moon: time-zone access, Julian Day, sidereal time, apparent places and
 // distances of Sun and Moon, the Moon's parallax and illuminated fraction, rise, transit

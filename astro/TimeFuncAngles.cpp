@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Degree trigonometry on top of MyMath, with the reduction of unreduced polynomial angles.
 
 #include <cfenv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Quantities the Sun and Moon routines share (not part of the library's interface).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Moon: geocentric position (Meeus (1991) ch. 45, complete tables), correction for
 // parallax (ch. 39) and illuminated fraction (ch. 46).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true phases of the Moon: the instants at which the Moon's apparent longitude exceeds
 // the Sun's by 0, 90, 180 and 270 degrees (Meeus (1991) ch. 47 defines the phases so), found
 // from the library's own SunPosition and MoonPosition on the Dynamical Time scale, then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, transit and set: Meeus (1991) ch. 14, positions at 0h UT of three consecutive days,
 // a first estimate from the middle day and exactly one correction by interpolation.
 

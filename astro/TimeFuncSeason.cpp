@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Equinoxes and solstices: Meeus (1991) ch. 26, a mean instant from Table 26.B and the
 // correction by the 24 periodic terms of Table 26.C.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nutation, the apparent equatorial place of a body, and the Sun's position: Meeus (1991)
 // ch. 21 (nutation cut to its 31 largest terms), ch. 12 (ecliptic to equatorial) and
 // ch. 24 (solar coordinates, low accuracy).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-zone access, Julian Day and sidereal time.
 
 #include <ctime>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calendar helpers of the month calendar: day of the year, days of a month and the
 // ISO 8601 week number (weeks start on Monday; week 1 holds at least four days of the

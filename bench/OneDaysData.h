@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One fresh day's figures, everything the window and the report show for a day computed with
 // empty caches by the day model (DayFigures.h): the Moon's distance and illuminated percent,

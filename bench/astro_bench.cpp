@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the astronomy library, and of one day's data of the month calendar against the
 // cost of the sines and cosines it cannot avoid (the "trig floor").
 

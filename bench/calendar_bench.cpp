@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UpdateCalendar with its astronomy and holidays on (the construction defaults): a fresh
 // day, the same day again, and the calls one month change of the main window makes (the
 // month write runs UpdateCalendar with offset 0, the window's change handler runs it with

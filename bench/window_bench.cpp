@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's whole handler chains, each against one fresh day's astronomy: the real TForm1,
 // built offscreen in a temporary folder with a settings file and a fixed clock, started (the
 // first tick of its blink timer), and then driven as a user's actions drive it: a month picked

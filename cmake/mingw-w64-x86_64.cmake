@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross compiling for 64-bit Windows with Debian's mingw-w64 (the posix thread model, so that
 # std::thread and std::mutex exist). Used for Qt's own build and, through the
 # qt.toolchain.cmake that Qt installs, for the program's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Moon's and the Sun's figures of one selected day of the month calendar, other than
 // the rise, transit and set times (LocalDay.h): the Moon's distance, illuminated fraction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the window and the command-line report show for one day, place and offset:
 // the illuminated percent and the distance as the labels round them, the six events of the

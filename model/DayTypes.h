@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small value types of a day's figures: the observer's place as the calendar holds it
 // and the offset of local time from UTC. Distinct types, so that a place and an offset (or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Holidays.h"
 
 #include <initializer_list>
@@ -109,83 +110,131 @@ TDateTime EasterSunday(int Year) {
     return DateUtils::EncodeDate(Year, n, p + 1);
 }
 
+namespace {
+
+// The day a code is sought for, and the code of the last rule that matched it. A rule
+// matches when its date has the day's number in the year; the rules are tested in a fixed
+// order and the last match wins, so public holidays beat observances and every other day
+// beats a season start.
+class TDayMatch {
+public:
+    TDayMatch(std::uint16_t Year, int DayOfYear) : Year_(Year), DayOfYear_(DayOfYear) {}
+    std::uint16_t Year() const { return Year_; }
+    bool IsDayOfYear(int Day) const { return DayOfYear_ == Day; }
+    std::int32_t Code() const { return Code_; }
+
+    void Set(std::int32_t Code) { Code_ = Code; }
+    void Rule(TDateTime RuleDate, std::int32_t Code) {
+        if (VXUtils::DayOfYear(RuleDate) == DayOfYear_) Code_ = Code;
+    }
+    void On(int Month, int Day, std::int32_t Code) {
+        Rule(DateUtils::EncodeDate(Year_, Month, Day), Code);
+    }
+
+private:
+    std::uint16_t Year_;
+    int DayOfYear_;
+    std::int32_t Code_ = 0;
+};
+
+// The year's fixed points of the movable days.
+struct TYearAnchors {
+    TDateTime Easter;     // Easter Sunday
+    TDateTime Christmas;  // 25 December
+    TDateTime Advent4;    // the Sunday before Christmas
+};
+
+TYearAnchors AnchorsOf(std::uint16_t Year) {
+    return {EasterSunday(Year), DateUtils::EncodeDate(Year, 12, 25),
+            WeekdayOnOrBefore(DateUtils::EncodeDate(Year, 12, 24), Sunday)};
+}
+
+void MatchSeasonStarts(TDayMatch& Day, const Seasons::TSeasonDays& Days) {
+    Day.Rule(Days.Spring, -21);
+    Day.Rule(Days.Summer, -22);
+    Day.Rule(Days.Autumn, -23);
+    Day.Rule(Days.Winter, -24);
+}
+
+void MatchObservances(TDayMatch& Day, const TYearAnchors& A) {
+    const TDateTime E = A.Easter;
+    const TDateTime V = A.Advent4;
+    Day.On(2, 2, -1);
+    Day.On(2, 14, -2);
+    const TDateTime R = WeekdayOnOrBefore(E - 45, Monday);  // Rosenmontag, E - 48
+    Day.Rule(R - 4, -3);
+    Day.Rule(R, -4);
+    Day.Rule(R + 1, -5);
+    Day.Rule(R + 2, -6);
+    Day.On(3, 25, -7);
+    Day.Rule(E - 7, -8);
+    Day.Rule(E - 3, -9);
+    // The second Sunday of May, a week earlier when Whit Sunday takes it.
+    TDateTime MothersDay = WeekdayOnOrBefore(DateUtils::EncodeDate(Day.Year(), 4, 30), Sunday) + 14;
+    if (MothersDay == E + 49) MothersDay -= 7;
+    Day.Rule(MothersDay, -10);
+    Day.On(6, 29, -11);
+    Day.On(9, 8, -12);
+    Day.Rule(WeekdayOnOrAfter(DateUtils::EncodeDate(Day.Year(), 9, 29), Sunday), -13);
+    Day.On(12, 8, -14);
+    Day.On(12, 31, -15);
+    Day.Rule(V - 21, -16);
+    Day.Rule(V - 14, -17);
+    Day.Rule(V - 7, -18);
+    Day.Rule(V, -19);
+    Day.Rule(A.Christmas - 1, -20);
+    Day.Rule(V - 28, -25);
+    Day.Rule(V - 35, -26);
+}
+
+// The public holidays of every state.
+void MatchNationalHolidays(TDayMatch& Day, const TYearAnchors& A) {
+    const TDateTime E = A.Easter;
+    if (Day.IsDayOfYear(1)) Day.Set(1);
+    Day.On(5, 1, 2);
+    Day.On(10, 3, 3);
+    Day.Rule(A.Christmas, 5);
+    Day.Rule(A.Christmas + 1, 6);
+    Day.Rule(E - 2, 7);
+    Day.Rule(E, 8);
+    Day.Rule(E + 1, 9);
+    Day.Rule(E + 39, 10);
+    Day.Rule(E + 49, 11);
+    Day.Rule(E + 50, 12);
+}
+
+// The public holidays of some states only. All Saints' Day comes before the Christmas
+// days in the order of the rules; it never meets them, so it is tested here.
+void MatchRegionalHolidays(TDayMatch& Day, TGermanState State, const TYearAnchors& A) {
+    const TDateTime E = A.Easter;
+    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsNordrhein_Westfalen, gsRheinland_Pfalz,
+                        gsSaarland}))
+        Day.On(11, 1, 4);
+    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsHessen, gsNordrhein_Westfalen,
+                        gsRheinland_Pfalz, gsSaarland, gsThueringen}))
+        Day.Rule(E + 60, 13);
+    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsSachsen_Anhalt}) && Day.IsDayOfYear(6))
+        Day.Set(14);
+    if (StateIn(State, {gsBayern, gsSaarland})) Day.On(8, 15, 15);
+    if (StateIn(State, {gsBrandenburg, gsMecklenburg_Vorpommern, gsSachsen, gsSachsen_Anhalt,
+                        gsThueringen}))
+        Day.On(10, 31, 16);
+    if (State == gsSachsen) Day.Rule(A.Advent4 - 32, 17);
+}
+
+}  // namespace
+
 std::int32_t HolidayCode(TGermanState State, TDateTime Date, const Seasons::TSeasonDays& Days) {
     std::uint16_t Y = 0, M = 0, D = 0;
     if (!DateUtils::TryDecodeDate(Date, Y, M, D)) return 0;
-    const int n = VXUtils::DayOfYear(Date);
-
-    // The rules are tested in a fixed order and the last match wins, so public holidays beat
-    // observances and every other day beats a season start.
-    std::int32_t Result = 0;
-    const auto Rule = [&](TDateTime RuleDate, std::int32_t Code) {
-        if (VXUtils::DayOfYear(RuleDate) == n) Result = Code;
-    };
-    const auto On = [&](int Month, int Day, std::int32_t Code) {
-        Rule(DateUtils::EncodeDate(Y, Month, Day), Code);
-    };
-
-    Rule(Days.Spring, -21);
-    Rule(Days.Summer, -22);
-    Rule(Days.Autumn, -23);
-    Rule(Days.Winter, -24);
-    if (Y < 1900) return Result;
-
-    const TDateTime E = EasterSunday(Y);
-    const TDateTime C = DateUtils::EncodeDate(Y, 12, 25);
-    // The Sunday before Christmas: fourth Advent.
-    const TDateTime V = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 12, 24), Sunday);
-
-    On(2, 2, -1);
-    On(2, 14, -2);
-    const TDateTime R = WeekdayOnOrBefore(E - 45, Monday);  // Rosenmontag, E - 48
-    Rule(R - 4, -3);
-    Rule(R, -4);
-    Rule(R + 1, -5);
-    Rule(R + 2, -6);
-    On(3, 25, -7);
-    Rule(E - 7, -8);
-    Rule(E - 3, -9);
-    // The second Sunday of May, a week earlier when Whit Sunday takes it.
-    TDateTime MothersDay = WeekdayOnOrBefore(DateUtils::EncodeDate(Y, 4, 30), Sunday) + 14;
-    if (MothersDay == E + 49) MothersDay -= 7;
-    Rule(MothersDay, -10);
-    On(6, 29, -11);
-    On(9, 8, -12);
-    Rule(WeekdayOnOrAfter(DateUtils::EncodeDate(Y, 9, 29), Sunday), -13);
-    On(12, 8, -14);
-    On(12, 31, -15);
-    Rule(V - 21, -16);
-    Rule(V - 14, -17);
-    Rule(V - 7, -18);
-    Rule(V, -19);
-    Rule(C - 1, -20);
-    Rule(V - 28, -25);
-    Rule(V - 35, -26);
-
-    if (n == 1) Result = 1;
-    On(5, 1, 2);
-    On(10, 3, 3);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsNordrhein_Westfalen, gsRheinland_Pfalz,
-                        gsSaarland}))
-        On(11, 1, 4);
-    Rule(C, 5);
-    Rule(C + 1, 6);
-    Rule(E - 2, 7);
-    Rule(E, 8);
-    Rule(E + 1, 9);
-    Rule(E + 39, 10);
-    Rule(E + 49, 11);
-    Rule(E + 50, 12);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsHessen, gsNordrhein_Westfalen,
-                        gsRheinland_Pfalz, gsSaarland, gsThueringen}))
-        Rule(E + 60, 13);
-    if (StateIn(State, {gsBaden_Wuerttemberg, gsBayern, gsSachsen_Anhalt}) && n == 6) Result = 14;
-    if (StateIn(State, {gsBayern, gsSaarland})) On(8, 15, 15);
-    if (StateIn(State, {gsBrandenburg, gsMecklenburg_Vorpommern, gsSachsen, gsSachsen_Anhalt,
-                        gsThueringen}))
-        On(10, 31, 16);
-    if (State == gsSachsen) Rule(V - 32, 17);
-    return Result;
+    TDayMatch Day(Y, VXUtils::DayOfYear(Date));
+    MatchSeasonStarts(Day, Days);
+    if (Y < 1900) return Day.Code();
+    const TYearAnchors Anchors = AnchorsOf(Y);
+    MatchObservances(Day, Anchors);
+    MatchNationalHolidays(Day, Anchors);
+    MatchRegionalHolidays(Day, State, Anchors);
+    return Day.Code();
 }
 
 std::array<std::int32_t, 32> MonthHolidayCodes(TGermanState State, int Year, int Month,

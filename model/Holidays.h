@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // German public holidays by federal state, and the observances and calendar days of the
 // month calendar: a signed code for a date, and the German name of each code.

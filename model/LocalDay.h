@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rise, transit and set times of the Moon and the Sun on a local day: the selected day
 // of the calendar in the time of the window's offset, not the universal day the library's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mean lunar cycle on whole days: a day number for a Gregorian date, a phase value
 // that grows linearly from 0 at new moon to 1 at full moon and back with the mean

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The true phase instants that a month shows in local time: the principal-phase labels'
 // tooltips, the calendar's day hints and the report. The library finds the instants of a

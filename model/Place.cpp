@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Place.h"
 
 namespace Place {
@@ -25,7 +26,8 @@ float LongitudeOf(int LongIndex, int Hundredths) {
 }
 
 double ZoneOffset(int ZoneIndex, int SummerHours, bool HalfHour) {
-    return SummerHours + (ZoneIndex - UtcIndex) + (HalfHour ? 0.5 : 0.0);
+    // In double: a summer line of 2147483647 must not overflow an int.
+    return static_cast<double>(SummerHours) + (ZoneIndex - UtcIndex) + (HalfHour ? 0.5 : 0.0);
 }
 
 }  // namespace Place

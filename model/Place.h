@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observer's place as the window's coordinate lists hold it, and the time offset its
 // zone list and boxes give: the rules that the window and the command-line report share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The time of year of a day: the whole days of a year's four turning points (Meeus (1991),
 // Equinoxes and Solstices, through TimeFunc::SeasonStart), the season they give a day, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text output of a program built as a GUI program. On Windows such a program starts
 // without a console of its own, so a double click opens no console window; started from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes. Every box of the program goes through ShowMessage, so that tests can
 // record the texts instead of opening a modal window.

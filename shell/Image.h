@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture control with pointer events: the window's pictures, the hot areas of its
 // picture buttons, the map and its marker. Without a picture it draws nothing, so what

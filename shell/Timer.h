@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A repeating timer with the toolkit behaviour the window's handlers rely on: switching
 // it on while it is on, or giving it the interval it already has, keeps its running

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TrayIcon.h"
 
 #include <QCursor>
@@ -7,12 +8,7 @@
 #include <QWidget>
 #include <utility>
 
-#ifdef SELVANE_HAVE_DBUS_TRAY
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
-#endif
-
+#include "StatusNotifierWatch.h"
 #include "X11Taskbar.h"
 
 namespace {
@@ -64,25 +60,7 @@ TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
 
 }  // namespace
 
-bool StatusNotifierHost() {
-#ifdef SELVANE_HAVE_DBUS_TRAY
-    // The question Qt's own choice of tray asks: a registered host means its icons are
-    // StatusNotifierItems. Without a session bus the answer is no at once.
-    QDBusConnection Bus = QDBusConnection::sessionBus();
-    if (!Bus.isConnected()) return false;
-    QDBusMessage Get = QDBusMessage::createMethodCall(
-        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
-        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    Get << QStringLiteral("org.kde.StatusNotifierWatcher")
-        << QStringLiteral("IsStatusNotifierHostRegistered");
-    constexpr int TimeoutMs = 500;
-    const QDBusMessage Reply = Bus.call(Get, QDBus::Block, TimeoutMs);
-    if (Reply.type() != QDBusMessage::ReplyMessage || Reply.arguments().isEmpty()) return false;
-    return qvariant_cast<QDBusVariant>(Reply.arguments().first()).variant().toBool();
-#else
-    return false;
-#endif
-}
+bool StatusNotifierHost() { return TStatusNotifierWatch::Instance().HostRegistered(); }
 
 bool TrayAvailable() {
     if (const auto& Hook = TrayAvailableHook()) return Hook();
@@ -101,7 +79,15 @@ bool IsKeptOutOfTaskbar(const QWidget* Window) {
     return Filter && Filter->KeptOut() && Window->isVisible();
 }
 
-TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {}
+TTrayIcon::TTrayIcon(QWidget* Owner) : QObject(Owner), Owner_(Owner) {
+    // The question goes out now, while the window is being built; a host that comes or
+    // goes later gets the menu handed over or taken back.
+    QObject::connect(&TStatusNotifierWatch::Instance(),
+                     &TStatusNotifierWatch::HostRegisteredChanged, this, [this](bool Registered) {
+                         if (Native_)
+                             Native_->setContextMenu(Registered ? PopupMenu_.data() : nullptr);
+                     });
+}
 
 TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTrayIcon: one icon with a tip in the desktop's notification area, its mouse actions
 // turned into events, a popup menu opened at the pointer, and hiding and restoring the
@@ -105,7 +106,8 @@ private:
 };
 
 // Whether the notification area is a host of StatusNotifierItems (over D-Bus), which
-// draws the icons' menus itself.
+// draws the icons' menus itself: TStatusNotifierWatch's answer, which follows the bus
+// instead of asking it each time.
 bool StatusNotifierHost();
 
 // Whether the desktop has a notification area now. Tests replace the question with

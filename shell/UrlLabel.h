@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text label that looks and acts like a hyperlink: a left click opens its target with
 // the desktop's program for it, a right click offers "Copy", which copies the caption.

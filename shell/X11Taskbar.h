@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X11 window state that keeps a window out of the taskbar and the pager. The only
 // user of xcb in the program; on other platforms and without an X connection it does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dark colour scheme for the tests: the dark Fusion palette as programs commonly set it.
 

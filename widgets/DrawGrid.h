@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small grid widget in the manner of a classic draw grid: a fixed number of equal cells,
 // fixed rows and columns at the top and left, grid lines in the gaps, one current cell, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Contrast of text against its background as WCAG 2.x measures it: the ratio of the
 // relative luminances (L1 + 0.05) / (L2 + 0.05), from 1:1 to 21:1. Body text wants 4.5:1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TVXCalendar: a month calendar on a 7x7 grid holding one selected date, with the derived
 // values of that day (day of the year, ISO week, season, sun sign, German holidays and, on

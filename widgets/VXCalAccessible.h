@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers learn of the month calendar: a table of seven columns under their
 // weekday headers and six week rows of day cells, the selected day a selected cell (the

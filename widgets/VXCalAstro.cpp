@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day astro data of the selected day. The distances and the fraction come from DayAstro's
 // cache, the six times from the local day's events (DayModel::TEventCache): both keep what
 // the user's next step will ask for again (another offset for the same day, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's holiday codes and names: the rules are Holidays', on the season days of the
 // displayed year; the names become QString here.
 #include <algorithm>

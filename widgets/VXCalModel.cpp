@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's data model: construction defaults, the property writes with their side
 // effects, the change notifications and UpdateCalendar.
 #include <cmath>

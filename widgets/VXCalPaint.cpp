@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the month grid, and the calendar's answers to the mouse, the keyboard and
 // size changes. Painting only reads the calendar's state.
 #include <QHelpEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Preview pages for judging the pictures by eye (assets/preview/): a contact sheet of
 // every picture with enlargements of the small ones, and the window put together from

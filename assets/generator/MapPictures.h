@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world map of the location picker (360 x 180, one pixel per degree) and the small
 // pictures that lie on it: the location marker, the four arrow bars and the four

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Moon's near side in orthographic view, shaded from an equirectangular albedo map.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 28 phase pictures along the lunar cycle and the phase each one shows.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small helpers shared by the picture drawers: linear-light buffers, box filtering,
 // sRGB-like transfer, fonts that must resolve to the named face, and PNG output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures the generator writes, in the order they were made: the resource file
 // and the contact sheet are built from this list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the window's controls stand (client-area pixels), as far as the pictures need to
 // know: the five picture buttons and the groups whose labels the background carries.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the main window: the 800 x 480 background with the darker drawings of
 // the five picture buttons, the buttons' normal and hover pictures, the two small marks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Natural Earth land polygons from a TopoJSON topology, in the map's pixel frame:
 // X = longitude east + 180 and Y = 90 - latitude, so pixel column x covers [x, x + 1),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture of the program from the raw data and writes them as PNG files,
 // together with the resource list and the preview pages:
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """CPU time of the real program against a minimal Qt window of the same size, in one run:
 shown and idle, while the phase animation runs, and hidden in the notification area.
 

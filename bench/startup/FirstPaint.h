@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared part of the two start-up probes: the moment the window's first frame is on
 // the screen, and the peak memory a second later, written to standard output as

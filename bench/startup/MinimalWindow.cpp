@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick: the smallest Qt Widgets program with a window of the program's size. With
 // the argument --stay it keeps running without the probe, for the CPU comparison
 // (bench/cpu/cpu_compare.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window started as main.cpp starts it, with the first-paint probe. Run it
 // in a folder holding a settings file, so that no message box comes first.
 #include "FirstPaint.h"

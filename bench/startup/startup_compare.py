@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up to the first painted window and peak memory (VmHWM) of the program's window
-against a minimal Qt window of the same size, started alternately in one run.
+against a window of the same size holding one QLabel, and against an empty one for
+reference, the three started in turn in one run.
 
-    startup_compare.py SELVANE_PROBE MINIMAL_PROBE [ROUNDS]
+    startup_compare.py SELVANE_PROBE LABEL_PROBE MINIMAL_PROBE [ROUNDS]
 
 Needs a display (run it under tests/e2e/run_under_xvfb.sh). Each probe starts in a fresh
 folder holding a settings file with the design defaults, so no message box comes first.
@@ -27,22 +29,24 @@ def run(probe):
 
 
 def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
     # Each probe runs in a folder of its own: the paths must not depend on this one.
-    selvane, minimal = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    rounds = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    run(selvane), run(minimal)  # warm the file cache
-    results = {selvane: [], minimal: []}
+    probes = [os.path.abspath(p) for p in sys.argv[1:4]]
+    names = ["selvane", "one label", "empty"]
+    rounds = int(sys.argv[4]) if len(sys.argv) > 4 else 15
+    for probe in probes:
+        run(probe)  # warm the file cache
+    results = {probe: [] for probe in probes}
     for _ in range(rounds):
-        for probe in (selvane, minimal):
+        for probe in probes:
             results[probe].append(run(probe))
-    s_ms = statistics.median(r[0] for r in results[selvane])
-    m_ms = statistics.median(r[0] for r in results[minimal])
-    s_kb = statistics.median(r[1] for r in results[selvane])
-    m_kb = statistics.median(r[1] for r in results[minimal])
+    ms = [statistics.median(r[0] for r in results[p]) for p in probes]
+    kb = [statistics.median(r[1] for r in results[p]) for p in probes]
     print(f"rounds: {rounds} (medians)")
-    print(f"first painted window: selvane {s_ms:.1f} ms, minimal {m_ms:.1f} ms, ratio {s_ms / m_ms:.2f}")
-    print(f"peak memory (VmHWM):  selvane {s_kb / 1024:.1f} MiB, minimal {m_kb / 1024:.1f} MiB, "
-          f"ratio {s_kb / m_kb:.2f}")
+    print(f"{'window':<10} {'first paint':>12} {'/ label':>8} {'VmHWM':>10} {'/ label':>8}")
+    for name, t, m in zip(names, ms, kb):
+        print(f"{name:<10} {t:>9.1f} ms {t / ms[1]:>7.2f}x {m / 1024:>6.1f} MiB {m / kb[1]:>7.2f}x")
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer, made by scripts/windows with makensis:
 ;   makensis -DVERSION=3.3 -DSOURCE=<program folder> -DOUTFILE=<setup.exe> -DICON=<selvane.ico>
 ;            -DUNINSTALL_LIST=<file of the uninstaller's Delete lines> selvane.nsi

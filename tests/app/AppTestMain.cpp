@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests build the real TForm1 on the offscreen platform. Zone and locale are
 // pinned before the application object exists, because Qt reads the locale's time format
 // from the environment once: UTC, and the C locale whose long time format without its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture buttons and the help panel: the normal, hover and pressed looks, the actions of a
 // left click, the two marks that stand for CHANGE START OF WEEK, and the help panel.
 #include <QFont>
@@ -98,10 +99,11 @@ TEST_F(PictureButtons, ChangeStartOfWeekTwiceComesBack) {
         EXPECT_EQ(First, std::string(Line9) == "0" ? dowSunday : dowMonday);
         QTest::mouseClick(Picture("changeknapp"), Qt::LeftButton);
         EXPECT_NE(Cal()->StartOfWeek(), First);
-        EXPECT_EQ(Form->Settings().Line(9), Cal()->StartOfWeek() == dowMonday ? "1" : "0");
+        EXPECT_EQ(Form->Settings().Line(slWeekStart),
+                  Cal()->StartOfWeek() == dowMonday ? "1" : "0");
         QTest::mouseClick(Picture("changeknapp"), Qt::LeftButton);
         EXPECT_EQ(Cal()->StartOfWeek(), First);
-        EXPECT_EQ(Form->Settings().Line(9), Line9);
+        EXPECT_EQ(Form->Settings().Line(slWeekStart), Line9);
         Form.reset();
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line as a unit: the options each argument list gives, the errors of bad
 // values, the settings folder and the arguments a restart passes on.
 #include <gtest/gtest.h>
@@ -113,7 +114,15 @@ TEST(CommandLine, HelpAndVersionInTheUsualForm) {
          {"--settings-dir <dir>", "--report", "--json", "--date <YYYY-MM-DD>", "--lat <degrees>",
           "--lon <degrees>", "--offset <hours>", "-v, --version", "-h, --help", "xdg"})
         EXPECT_TRUE(Help.Message.contains(QLatin1String(Option))) << Option;
-    EXPECT_EQ(Parse(Args({"-v"})).Message, QStringLiteral("selvane 3.3\n"));
+    // The version in the GNU form: the name and version, then the licence and its terms.
+    const QStringList Version = Parse(Args({"-v"})).Message.split(u'\n');
+    ASSERT_EQ(Version.size(), 6) << Version.join(u'|').toStdString();
+    EXPECT_EQ(Version[0], QStringLiteral("selvane 3.3"));
+    EXPECT_TRUE(
+        Version[2].startsWith(QStringLiteral("License GPL-3.0-or-later: GNU GPL version 3 "
+                                             "or later")));
+    EXPECT_EQ(Version[4], QStringLiteral("There is NO WARRANTY, to the extent permitted by law."));
+    EXPECT_EQ(Version[5], QString()) << "the text ends with its line break";
 }
 
 // Each a one-line error; main gives it exit status 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a dark colour scheme: the calendar's texts and the coordinate format's
 // radio group stay readable. Set SELVANE_DARK_SCREENSHOT to a PNG path to keep the
 // window's picture (docs/screenshot-dark.png is made so).

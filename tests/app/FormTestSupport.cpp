@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormTestSupport.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 #include "Dialogs.h"
 #include "FmxUtils.h"
+#include "SystemZone.h"
 #include "TrayIcon.h"
 
 namespace FormTest {
@@ -47,10 +49,19 @@ void TFormTest::SetUp() {
         return LaunchSucceeds;
     });
     SetTrayAvailableHook([this] { return TrayHost; });
+    SetSystemZoneIdHook([this] { return ZoneId; });
+    ASSERT_TRUE(ZoneDir.isValid());
+    OldTzDir = qgetenv("TZDIR");
+    qputenv("TZDIR", QFile::encodeName(ZoneDir.path()));
 }
 
 void TFormTest::TearDown() {
     Form.reset();
+    if (OldTzDir.isNull())
+        qunsetenv("TZDIR");
+    else
+        qputenv("TZDIR", OldTzDir);
+    SetSystemZoneIdHook({});
     SetTrayAvailableHook({});
     SetLaunchFileHook({});
     SetShowMessageHook({});
@@ -70,6 +81,13 @@ void TFormTest::WriteSettingsText(const std::string& Text) {
     ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(File.write(Text.data(), static_cast<qint64>(Text.size())),
               static_cast<qint64>(Text.size()));
+}
+
+void TFormTest::WriteZoneTab(const std::string& Rows) {
+    QFile File(QDir(ZoneDir.path()).filePath(QStringLiteral("zone.tab")));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(File.write(Rows.data(), static_cast<qint64>(Rows.size())),
+              static_cast<qint64>(Rows.size()));
 }
 
 std::string TFormTest::SettingsFileText() const {

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the window tests: a fixture that builds the real TForm1 in a temporary
-// current directory with a fixed clock, records message boxes and launches instead of
-// showing or starting them, and finds the form's controls by their names.
+// current directory with a fixed clock and a given system time zone, records message
+// boxes and launches instead of showing or starting them, and finds the form's controls by
+// their names.
 
 #include <gtest/gtest.h>
 
@@ -76,7 +78,9 @@ protected:
     void WriteSettingsText(const std::string& Text);
     // The bytes of svpref.ini; empty when there is none.
     std::string SettingsFileText() const;
-    // The design lines with some replaced: {{10, "1"}, {11, "1"}}.
+    // The zone tables a first start reads ($TZDIR): a zone.tab with these rows.
+    void WriteZoneTab(const std::string& Rows);
+    // The design lines with some replaced: {{slStartMinimized, "1"}, {slCoordinateFormat, "1"}}.
     static std::vector<std::string> LinesWith(
         std::initializer_list<std::pair<int, std::string>> Changes);
 
@@ -137,10 +141,13 @@ protected:
     std::vector<TLaunch> Launches;
     bool LaunchSucceeds = true;  // what the recorded launch reports
     bool TrayHost = true;        // whether a notification area exists
+    QByteArray ZoneId = "UTC";   // the system's time zone, as a first start sees it
     QTemporaryDir Dir;
+    QTemporaryDir ZoneDir;  // $TZDIR: no zone tables unless a test writes them
 
 private:
     QString OldDir;
+    QByteArray OldTzDir;
     THeldTimers Held;
 };
 

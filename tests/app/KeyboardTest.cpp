@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window by keyboard: Tab reaches the picture buttons and the map in order with the
 // other controls, Space and Enter work the buttons, which show a focus mark on their face,
 // the shortcuts act as their buttons do, and the arrow keys move the point on the map.
@@ -146,12 +147,12 @@ TEST_F(Keyboard, TheArrowKeysMoveThePointOnTheMapAndEnterChoosesIt) {
     EXPECT_EQ(Text("latlongmap"), QStringLiteral("49°N  19°E"));
     EXPECT_EQ(Widget("prick")->pos(), Chosen + QPoint(1, 10));
     EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("59°N")) << "nothing chosen yet";
-    EXPECT_EQ(Form->Settings().Line(0), "30");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "30");
 
     QTest::keyClick(Map, Qt::Key_Return);
     EXPECT_EQ(CurrentText("ListLat1"), QStringLiteral("49°N"));
     EXPECT_EQ(CurrentText("ListLong1"), QStringLiteral("19°E"));
-    EXPECT_EQ(Form->Settings().Line(0), "40");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "40");
     EXPECT_NEAR(Cal()->Latitude(), 49.001f, 1e-4);
 
     // Moved again, then left without Enter.

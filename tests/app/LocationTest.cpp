@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map and the coordinate lists: the read-out under the pointer, the cross-hair and
 // its expiry, which control takes the pointer, map clicks, the marker with its blink and
 // arrow pieces, the list handlers, the minute lists and the display format.
@@ -28,8 +29,8 @@ protected:
         return Label(Name)->palette().color(QPalette::WindowText);
     }
     // Whether mapClick ran since the last call: it rewrites line 0, spoiled here.
-    void SpoilLine0() { Form->Settings().SetLine(0, "spoiled"); }
-    bool MapClickRan() const { return Form->Settings().Line(0) != "spoiled"; }
+    void SpoilLine0() { Form->Settings().SetLine(slLatitudeEntry, "spoiled"); }
+    bool MapClickRan() const { return Form->Settings().Line(slLatitudeEntry) != "spoiled"; }
 };
 
 struct TReadOutCase {
@@ -102,7 +103,7 @@ TEST_F(Location, ReadOutMarkerAndPiecesTakeThePointerTheLinesLetItThrough) {
     SpoilLine0();
     QTest::mouseClick(Form->windowHandle(), Qt::LeftButton, Qt::NoModifier, MapPoint(197, 30));
     EXPECT_FALSE(MapClickRan()) << "a click on the marker applies nothing";
-    Form->Settings().SetLine(0, "30");
+    Form->Settings().SetLine(slLatitudeEntry, "30");
 
     MoveOverMap(100, 45);
     ASSERT_EQ(Form->LatDegrees(), 45);
@@ -154,10 +155,12 @@ TEST_F(Location, AMapClickTakesTheDegreesAndKeepsTheHundredths) {
         EXPECT_EQ(Form->LongDegrees(), C.LongDegrees);
         EXPECT_FLOAT_EQ(Cal()->Latitude(), C.Latitude);
         EXPECT_FLOAT_EQ(Cal()->Longitude(), C.Longitude);
-        EXPECT_EQ(Form->Settings().Line(0), std::to_string(List("ListLat1")->currentRow()));
-        EXPECT_EQ(Form->Settings().Line(1), std::to_string(List("ListLong1")->currentRow()));
-        EXPECT_EQ(Form->Settings().Line(7), "33");
-        EXPECT_EQ(Form->Settings().Line(8), "5");
+        EXPECT_EQ(Form->Settings().Line(slLatitudeEntry),
+                  std::to_string(List("ListLat1")->currentRow()));
+        EXPECT_EQ(Form->Settings().Line(slLongitudeEntry),
+                  std::to_string(List("ListLong1")->currentRow()));
+        EXPECT_EQ(Form->Settings().Line(slLatitudeHundredths), "33");
+        EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths), "5");
         // The marker centred on the pixel corner of the place.
         EXPECT_EQ(PieceAt("prick"), QPoint(180 - C.LongDegrees - 2, 90 - C.LatDegrees - 2));
         EXPECT_FALSE(Widget("prick")->isHidden());
@@ -253,13 +256,14 @@ TEST_F(Location, TheListsGiveThePlaceWithItsSign) {
         if (C.IsLatitude) {
             EXPECT_EQ(Form->LatDegrees(), C.Degrees);
             EXPECT_FLOAT_EQ(Cal()->Latitude(), C.Value);
-            EXPECT_EQ(Form->Settings().Line(0), std::to_string(C.DegreeRow));
-            EXPECT_EQ(Form->Settings().Line(7), std::to_string(C.HundredthsRow));
+            EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), std::to_string(C.DegreeRow));
+            EXPECT_EQ(Form->Settings().Line(slLatitudeHundredths), std::to_string(C.HundredthsRow));
         } else {
             EXPECT_EQ(Form->LongDegrees(), C.Degrees);
             EXPECT_FLOAT_EQ(Cal()->Longitude(), C.Value);
-            EXPECT_EQ(Form->Settings().Line(1), std::to_string(C.DegreeRow));
-            EXPECT_EQ(Form->Settings().Line(8), std::to_string(C.HundredthsRow));
+            EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), std::to_string(C.DegreeRow));
+            EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths),
+                      std::to_string(C.HundredthsRow));
         }
         Form.reset();
     }
@@ -274,7 +278,7 @@ TEST_F(Location, FromZeroNorthToZeroSouthTheSignTurnsAndLine0Moves) {
     SelectRow("ListLat1", 90);
     EXPECT_EQ(Form->LatDegrees(), 0);
     EXPECT_FLOAT_EQ(Cal()->Latitude(), -0.401f);
-    EXPECT_EQ(Form->Settings().Line(0), "90");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "90");
 }
 
 TEST_F(Location, TheReadOutsInBothFormats) {
@@ -296,10 +300,10 @@ TEST_F(Location, AHundredthsChangeAloneRewritesTheFourLinesAndTheCalendar) {
     for (int I : {0, 1, 7, 8}) Form->Settings().SetLine(I, "x");
     const QString SunRise = Text("soluppgang");
     SelectRow("ListLong2", 6);
-    EXPECT_EQ(Form->Settings().Line(0), "30");
-    EXPECT_EQ(Form->Settings().Line(1), "199");
-    EXPECT_EQ(Form->Settings().Line(7), "33");
-    EXPECT_EQ(Form->Settings().Line(8), "6");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "30");
+    EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), "199");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeHundredths), "33");
+    EXPECT_EQ(Form->Settings().Line(slLongitudeHundredths), "6");
     EXPECT_FLOAT_EQ(Cal()->Longitude(), -18.061f);
     // Far to the west the Sun rises at another universal time: the labels follow the place.
     SelectRow("ListLong1", 60);  // 120°W
@@ -325,7 +329,7 @@ TEST_F(Location, MinutesSelectHundredthsAndComeBackUnchanged) {
         EXPECT_EQ(List("Listlatdeg")->currentRow(), C.Minute);
         EXPECT_TRUE(Text("latlongdeg").startsWith(QStringLiteral("59°N°%1  ").arg(C.Minute)))
             << Text("latlongdeg").toStdString();
-        EXPECT_EQ(Form->Settings().Line(7), std::to_string(C.Hundredths));
+        EXPECT_EQ(Form->Settings().Line(slLatitudeHundredths), std::to_string(C.Hundredths));
 
         SelectRow("Listlongdeg", C.Minute == 0 ? 59 : 0);
         SelectRow("Listlongdeg", C.Minute);

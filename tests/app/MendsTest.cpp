@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound forms of faults the window would otherwise have: the restart by the program's
 // own path, a program that really ends (and only then), list indices that name no entry,
 // a short settings file, and a window minimized without a notification area.
@@ -122,23 +123,30 @@ struct TIndexCase {
     std::vector<std::string> LocationLines;  // lines 0, 1, 7, 8 after start-up
 };
 
-// Each index names the nearest entry of its list; the degrees and the lines follow it.
+// Each index names the nearest entry of its list; the degrees and the lines follow it. The
+// two hundredths lists reach opposite ends, so that each list is seen to take its own line.
 const TIndexCase IndexCases[] = {
     {"the default \"-18\" of line 1", {}, "30°N", "180°W", 0, 0, {"59", "0", "0", "0"}},
-    {"indices past the end",
-     {{0, "500"}, {1, "400"}, {7, "150"}, {8, "100"}},
+    {"indices past the end, the longitude hundredths before it",
+     {{slLatitudeEntry, "500"},
+      {slLongitudeEntry, "400"},
+      {slLatitudeHundredths, "150"},
+      {slLongitudeHundredths, "-3"}},
      "89°S",
      "180°E",
      99,
-     99,
-     {"179", "361", "99", "99"}},
-    {"negative indices",
-     {{0, "-1"}, {1, "-400"}, {7, "-3"}, {8, "-1"}},
+     0,
+     {"179", "361", "99", "0"}},
+    {"negative indices, the longitude hundredths past the end",
+     {{slLatitudeEntry, "-1"},
+      {slLongitudeEntry, "-400"},
+      {slLatitudeHundredths, "-3"},
+      {slLongitudeHundredths, "100"}},
      "89°N",
      "180°W",
      0,
-     0,
-     {"0", "0", "0", "0"}},
+     99,
+     {"0", "0", "0", "99"}},
 };
 
 TEST_F(Mends, AStoredIndexThatNamesNoEntrySelectsTheNearest) {
@@ -152,14 +160,59 @@ TEST_F(Mends, AStoredIndexThatNamesNoEntrySelectsTheNearest) {
         EXPECT_EQ(CurrentText("ListLong1"), QString::fromUtf8(C.Long1));
         EXPECT_EQ(List("ListLat2")->currentRow(), C.Lat2);
         EXPECT_EQ(List("ListLong2")->currentRow(), C.Long2);
-        const std::vector<std::string> Got = {Form->Settings().Line(0), Form->Settings().Line(1),
-                                              Form->Settings().Line(7), Form->Settings().Line(8)};
+        const std::vector<std::string> Got = {Form->Settings().Line(slLatitudeEntry),
+                                              Form->Settings().Line(slLongitudeEntry),
+                                              Form->Settings().Line(slLatitudeHundredths),
+                                              Form->Settings().Line(slLongitudeHundredths)};
         EXPECT_EQ(Got, C.LocationLines);
         EXPECT_LE(std::abs(Form->LatDegrees()), 89);
         EXPECT_LE(std::abs(Form->LongDegrees()), 180);
         EXPECT_LT(std::abs(Cal()->Latitude()), 90.0f) << "never a place past the pole";
         EXPECT_LT(std::abs(Cal()->Longitude()), 181.0f);
         EXPECT_FALSE(Text("latlongdec").contains(QStringLiteral("-----")));
+        Form.reset();
+    }
+}
+
+struct TZoneRowCase {
+    const char* Name;
+    std::vector<std::pair<int, std::string>> Changes;
+    int Row;        // the zone list's row after start-up
+    double Offset;  // TimeOffset after start-up
+    const char* Line2;
+};
+
+// A stored zone row that names no entry selects the nearest one: in the recomputation that
+// a box checked at start-up runs, and without a box at the end of start-up, which keeps
+// line 2's offset as it does for a row in the list.
+const TZoneRowCase ZoneRowCases[] = {
+    {"past the end, summer time: +12 and the summer hour",
+     {{slOffsetHours, "13"}, {slZoneRow, "99"}, {slSummerTime, "1"}},
+     24,
+     13.0,
+     "13"},
+    {"before the start, the half hour: -12 and the half hour",
+     {{slOffsetHours, "-11"}, {slZoneRow, "-5"}, {slHalfHour, "0.5"}},
+     0,
+     -11.5,
+     "-11"},
+    {"past the end, no box: the row is the nearest, the offset line 2's",
+     {{slOffsetHours, "5"}, {slZoneRow, "40"}},
+     24,
+     5.0,
+     "5"},
+};
+
+TEST_F(Mends, AStoredZoneRowThatNamesNoEntrySelectsTheNearest) {
+    for (const TZoneRowCase& C : ZoneRowCases) {
+        SCOPED_TRACE(C.Name);
+        std::vector<std::string> L = DesignLines;
+        for (const auto& [I, Text] : C.Changes) L[static_cast<std::size_t>(I)] = Text;
+        WriteSettings(L);
+        Start();
+        EXPECT_EQ(List("ListBox3")->currentRow(), C.Row);
+        EXPECT_EQ(Form->TimeOffset(), C.Offset);
+        EXPECT_EQ(Form->Settings().Line(slOffsetHours), C.Line2);
         Form.reset();
     }
 }
@@ -181,8 +234,8 @@ TEST_F(Mends, PointerCoordinatesOutsideTheMapDuringAPressSelectTheNearestEntries
     EXPECT_EQ(Form->LongDegrees(), -180);
     EXPECT_FLOAT_EQ(Cal()->Latitude(), 89.331f);
     EXPECT_FLOAT_EQ(Cal()->Longitude(), -180.051f);
-    EXPECT_EQ(Form->Settings().Line(0), "0");
-    EXPECT_EQ(Form->Settings().Line(1), "361");
+    EXPECT_EQ(Form->Settings().Line(slLatitudeEntry), "0");
+    EXPECT_EQ(Form->Settings().Line(slLongitudeEntry), "361");
 }
 
 TEST_F(Mends, AShortSettingsFileIsFilledWithTheDefaultsSoLaterChangesAreSaved) {

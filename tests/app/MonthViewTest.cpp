@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The month view: the phase display through the calendar and the year and month lists, the
 // animation, the fish-day marks, the "-" rules of the time labels and the day clamping.
 #include <QListWidget>
@@ -94,7 +95,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
 
     ClickBox("Checkfiske");
     EXPECT_TRUE(Box("Checkfiske")->isChecked());
-    EXPECT_EQ(Form->Settings().Line(5), "1");
+    EXPECT_EQ(Form->Settings().Line(slFishDays), "1");
     for (int D = 1; D <= 31; ++D) EXPECT_EQ(Cal()->Marked(D), Fish.count(D) == 1) << "day " << D;
 
     // Another day of the same month: the same marks.
@@ -102,7 +103,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
     for (int D = 1; D <= 31; ++D) EXPECT_EQ(Cal()->Marked(D), Fish.count(D) == 1) << "day " << D;
 
     ClickBox("Checkfiske");
-    EXPECT_EQ(Form->Settings().Line(5), "0");
+    EXPECT_EQ(Form->Settings().Line(slFishDays), "0");
     for (int D = 1; D <= 31; ++D) EXPECT_FALSE(Cal()->Marked(D)) << "box off again, day " << D;
 }
 
@@ -111,7 +112,7 @@ TEST_F(MonthView, FishDaysOfJanuary2000AreMarkedOnlyWhileTheBoxIsChecked) {
 TEST_F(MonthView, TheTwentyNinthOfALeapFebruaryIsMarkedAndClearedLikeAnyDay) {
     // By the rule, 29 February 2000 (the last day, compared with itself) is a good fish day.
     ASSERT_EQ(LunarPhase::MonthPhases(2000, 2, 10).Fish[29], LunarPhase::fdGood);
-    WriteSettings(LinesWith({{5, "1"}}));
+    WriteSettings(LinesWith({{slFishDays, "1"}}));
     Start(At(2000, 2, 10));
     EXPECT_TRUE(Cal()->Marked(29));
     ClickDay(29);
@@ -169,7 +170,7 @@ TEST_F(MonthView, TheSlotTableMapsSlotsToTheirPictures) {
 // A place in the midnight sun: 89°N on 16 June 2000, the day of a full moon (22:27 UT), which
 // stands near the winter solstice point and so stays below the horizon all day.
 TEST_F(MonthView, MoonAndSunThatNeitherRiseNorSetShowDashes) {
-    WriteSettings(LinesWith({{0, "0"}, {1, "180"}}));
+    WriteSettings(LinesWith({{slLatitudeEntry, "0"}, {slLongitudeEntry, "180"}}));
     Build(At(2000, 6, 16));
     auto ExpectDashes = [this](const char* When) {
         SCOPED_TRACE(When);
@@ -259,7 +260,7 @@ TEST_F(MonthView, TheListsBringTheDayIntoTheChosenMonth) {
         SelectRow(C.List, C.Row);
         ExpectDate(C.EY, C.EM, C.ED);
         EXPECT_EQ(Form->PhaseIndex(), Slot(C.EY, C.EM, C.ED));
-        EXPECT_EQ(Messages.size(), 1u) << "only the first start's load-error box";
+        EXPECT_TRUE(Messages.empty()) << "a first start shows no box";
         Messages.clear();
         Form.reset();
     }

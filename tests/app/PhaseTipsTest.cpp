@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true phase instants as tooltips: on the four principal-phase labels and on the
 // calendar's day cells, in the window's local time, in the C locale of these tests (long
 // date "dddd, d MMMM yyyy", hours and minutes "HH:mm"). The labels' texts stay the mean
@@ -32,7 +33,7 @@ protected:
     // line 2 "1" starts the window at one hour east of UTC).
     void SetUp() override {
         TFormTest::SetUp();
-        WriteSettings(LinesWith({{2, "0"}}));
+        WriteSettings(LinesWith({{slOffsetHours, "0"}}));
     }
     QString Tip(const char* Name) const { return Label(Name)->toolTip(); }
     // To a month through the two lists, as the user picks it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's report against the real window: the window built offscreen from a settings
 // file on a fixed day, and the report of the same settings, day and time of day, must show
 // the same texts in every one of the window's labels, the same place and offset, and the
@@ -12,8 +13,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMap>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cmath>
+#include <optional>
 
 #include "FormTestSupport.h"
 #include "Report.h"
@@ -45,6 +48,17 @@ QMap<QString, QString> Rows(const QString& Text) {
         Map.insert(Line.left(Colon + 1), Line.mid(Colon + 1).trimmed());
     }
     return Map;
+}
+
+// The ISO 8601 texts of a report's JSON: the six times and the phase instants.
+QStringList IsoTexts(const QJsonObject& J) {
+    QStringList Texts;
+    for (const char* Key :
+         {"moonRise", "moonTransit", "moonSet", "sunRise", "sunTransit", "sunSet"})
+        if (J[QLatin1String(Key)].isString()) Texts << J[QLatin1String(Key)].toString();
+    for (const QJsonValue& I : J[QStringLiteral("phaseInstants")].toArray())
+        Texts << I[QStringLiteral("time")].toString();
+    return Texts;
 }
 
 CommandLine::TOptions ReportOptions(bool Json) {
@@ -90,6 +104,10 @@ protected:
             {"moonRise", "uppgang"},   {"moonTransit", "hogstupp"},   {"moonSet", "nedgang"},
             {"sunRise", "soluppgang"}, {"sunTransit", "solhogstupp"}, {"sunSet", "solnedgang"},
         };
+        // Every ISO 8601 time carries a valid offset, ±hh:mm within ±14 h.
+        const QRegularExpression IsoOffset(QStringLiteral("[+-](0\\d|1[0-4]):[0-5]\\d$"));
+        for (const QString& Iso : IsoTexts(J))
+            EXPECT_TRUE(IsoOffset.match(Iso).hasMatch()) << Iso.toStdString();
         for (const auto& [Key, Name] : Times) {
             const QJsonValue V = J[QLatin1String(Key)];
             if (Text(Name) == QStringLiteral("-"))
@@ -129,9 +147,17 @@ protected:
 
 struct TWorkedDay {
     const char* Name;
-    std::vector<std::string> Lines;  // the settings file; empty: none
+    std::vector<std::string> Lines;  // the settings file, CR LF after each line; empty: none
     int Y, M, D, H, Min;
+    const char* Zone = "UTC";                     // the system's time zone
+    const char* Text = "";                        // the settings file's bytes, when Lines is empty
+    std::optional<double> Offset = std::nullopt;  // the offset the window must take
 };
+
+// Rows of tzdata's zone.tab (2025b) for a first start.
+const std::string ZoneRows =
+    "SE\t+5920+01803\tEurope/Stockholm\n"
+    "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)\n";
 
 // Places and zones the window is started with, each on a day that shows a rule: the
 // summer hour recomputed from the zone, the half hour, the design defaults (the nearest
@@ -152,7 +178,70 @@ const TWorkedDay WorkedDays[] = {
      21,
      3,
      5},
-    {"no settings file: the design defaults", {}, 2026, 12, 21, 5, 22},
+    {"no settings file in UTC: Greenwich at 0", {}, 2026, 12, 21, 5, 22},
+    {"no settings file in Stockholm in June: its place, +1 with summer time",
+     {},
+     2004,
+     6,
+     21,
+     14,
+     30,
+     "Europe/Stockholm"},
+    {"no settings file in Sydney in January: 33°S.87 151°E.22, +10 with summer time",
+     {},
+     2021,
+     1,
+     10,
+     9,
+     0,
+     "Australia/Sydney"},
+    {"no settings file, a zone without a row: Greenwich at +5:30",
+     {},
+     2021,
+     1,
+     10,
+     9,
+     0,
+     "Asia/Kolkata"},
+    {"the hundredths past their lists: line 7 \"150\" is 99 (59.991°), line 8 \"-3\" is 0",
+     {"30", "199", "2", "13", "1", "0", "0", "150", "-3", "1", "0", "0"},
+     2004,
+     6,
+     21,
+     14,
+     30},
+    {"five lines with summer time: the missing half-hour line is \"0\", so zone +2 and 1 h",
+     {},
+     2004,
+     6,
+     21,
+     14,
+     30,
+     "UTC",
+     "45\r\n200\r\n3\r\n14\r\n1",
+     3.0},
+    {"line 2 \"1000\": the offset of the zone row, +2",
+     {"30", "199", "1000", "14", "0", "0", "0", "33", "05", "1", "0", "0"},
+     2004,
+     6,
+     21,
+     14,
+     30,
+     "UTC",
+     "",
+     2.0},
+    {"\"+59\" on every line: the nearest entries and zone row, +12",
+     std::vector<std::string>(12, "+59"), 2004, 6, 21, 14, 30, "UTC", "", 12.0},
+    {"2147483647 on lines 2 and 4: no overflow, the zone row's -3",
+     {"30", "199", "2147483647", "9", "2147483647", "0", "0", "33", "05", "1", "0", "0"},
+     2004,
+     6,
+     21,
+     14,
+     30,
+     "UTC",
+     "",
+     -3.0},
     {"Longyearbyen 78N 15E, +2, the midnight sun",
      {"11", "196", "2", "14", "0", "0", "0", "22", "63", "1", "0", "0"},
      2010,
@@ -172,11 +261,17 @@ const TWorkedDay WorkedDays[] = {
 }  // namespace
 
 TEST_F(ReportWindow, WorkedDaysShowWhatTheWindowShows) {
+    WriteZoneTab(ZoneRows);
     for (const TWorkedDay& W : WorkedDays) {
         SCOPED_TRACE(W.Name);
         QFile::remove(QDir(Dir.path()).filePath(QStringLiteral("svpref.ini")));
         if (!W.Lines.empty()) WriteSettings(W.Lines);
+        if (*W.Text) WriteSettingsText(W.Text);
+        ZoneId = W.Zone;
         Start(At(W.Y, W.M, W.D, W.H, W.Min));
+        if (W.Offset) {
+            EXPECT_EQ(Form->TimeOffset(), *W.Offset);
+        }
         // The clock stays where the window was started: the report takes the same time of
         // day.
         ExpectSameAsWindow(RunReport(ReportOptions(false)), RunReport(ReportOptions(true)));
@@ -207,14 +302,27 @@ TEST_F(ReportWindow, DateAndPlaceOptionsGiveTheSameFigures) {
     ExpectSameAsWindow(Plain, Json);
 }
 
+// No file is a first start: the note says where the place and offset come from. A file
+// that cannot be read leaves the design defaults, as in the window. Neither run makes or
+// writes anything.
 TEST_F(ReportWindow, MissingSettingsSayWhyAndTouchNothing) {
     DateUtils::SetClock([] { return At(2000, 1, 1); });
     const QString Missing = QDir(Dir.path()).filePath(QStringLiteral("no such folder"));
     const TRun R = RunReport(ReportOptions(false), Missing);
     EXPECT_EQ(R.Status, 0);
-    EXPECT_TRUE(R.Err.contains(QStringLiteral("the design defaults are used")));
+    EXPECT_EQ(R.Err, QStringLiteral("selvane: no ") + Missing +
+                         QStringLiteral("/svpref.ini; the place and offset of the system's "
+                                        "time zone are used\n"));
+    EXPECT_TRUE(R.Out.contains(QStringLiteral("51.481°N  0.001°E"))) << R.Out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(Missing)) << "a report makes no folder";
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("svpref.ini")));
+    const TRun U = RunReport(ReportOptions(false));
+    EXPECT_EQ(U.Status, 0);
+    EXPECT_EQ(U.Err, QStringLiteral("selvane: cannot read svpref.ini; the design defaults are "
+                                    "used\n"));
+    EXPECT_TRUE(U.Out.contains(QStringLiteral("30.001°N  180.001°W"))) << U.Out.toStdString();
 }
 
 // The keys and the ISO form of the JSON: 21 June 2004 at 59.33 N 18.07 E in UTC; the sun

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of the window, read through Qt's accessibility interfaces as
 // its bridge reads them: names and roles, the buttons' press actions, the read-outs said
 // with their captions, the Moon picture and the map described, the calendar as a table.

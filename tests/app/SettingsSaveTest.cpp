@@ -1,6 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SAVE SETTINGS: the twelve lines the window holds, written with CR LF, and the boxes that
 // report success and failure; files with other line breaks load the same.
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFileInfo>
+#include <functional>
 
 #include "FormTestSupport.h"
 
@@ -26,9 +31,7 @@ protected:
 
 TEST_F(SettingsSave, SaveWritesTheTwelveLinesOfTheUsersChoices) {
     Start();
-    ASSERT_EQ(MessageTexts(),
-              std::vector<QString>{QStringLiteral("An error occurred while loading preferences")});
-    Messages.clear();
+    ASSERT_TRUE(Messages.empty()) << "a first start shows no box";
     Form->Timer3Timer();
     ClickMap(198, 31);  // 59°N 18°E
     SelectRow("ListLat2", 33);
@@ -54,30 +57,84 @@ TEST_F(SettingsSave, SaveWritesTheTwelveLinesOfTheUsersChoices) {
     EXPECT_DOUBLE_EQ(Form->TimeOffset(), 3.0);
 }
 
-TEST_F(SettingsSave, AFirstStartSavesTheDefaultsWithTheNearestLongitude) {
+// A first start in UTC on a system without zone tables: Greenwich, 51°N.48 00°E.00, in
+// the zone "0 UTC", written as the handlers write the lines.
+TEST_F(SettingsSave, AFirstStartInUtcWithoutZoneTablesSavesGreenwich) {
     Start();
-    Messages.clear();
     ClickSave();
     EXPECT_EQ(MessageTexts(), std::vector<QString>{Saved});
-    // Line 1's "-18" names no entry: the nearest, 180°W, index 0, is taken and written;
-    // the location lines are written as plain indices.
     EXPECT_EQ(SettingsFileText(),
-              CrLf({"59", "0", "1", "12", "0", "0", "0", "0", "0", "0", "0", "0"}));
+              CrLf({"38", "181", "0", "12", "0", "0", "0", "48", "0", "0", "0", "0"}));
 }
 
-TEST_F(SettingsSave, AFileThatCannotBeWrittenIsReportedAndTheLinesStay) {
-    // A folder in the file's place can be neither read nor replaced, whoever runs the test.
-    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("svpref.ini")));
-    Start();
-    ASSERT_EQ(MessageTexts(),
-              std::vector<QString>{QStringLiteral("An error occurred while loading preferences")});
-    Messages.clear();
-    ClickBox("Checkfiske");
-    const std::vector<std::string> Before = Lines();
-    ClickSave();
-    EXPECT_EQ(MessageTexts(), std::vector<QString>{SaveError});
-    EXPECT_EQ(Lines(), Before);
-    EXPECT_TRUE(Form->isVisible()) << "the program goes on";
+struct TNotAFile {
+    const char* Name;
+    std::function<bool(const QString& Folder)> Make;  // makes svpref.ini
+};
+
+// What is in svpref.ini's place: its type (and a link's target).
+QString KindOf(const QString& Path) {
+    const QFileInfo Info(Path);
+    QString Kind =
+        Info.isSymLink() ? QStringLiteral("link to ") + Info.symLinkTarget() + u' ' : QString();
+    struct stat St {};
+    if (::stat(QFile::encodeName(Path).constData(), &St) == 0)
+        Kind += QString::number(St.st_mode & S_IFMT);
+    return Kind;
+}
+
+// What is there and is not a regular file can be neither read nor replaced, whoever runs
+// the test: the load box at start-up, the error box on SAVE SETTINGS, the lines kept, and
+// the thing left as it was.
+TEST_F(SettingsSave, WhatIsNotARegularFileIsReportedAndLeftAlone) {
+    const TNotAFile Cases[] = {
+        {"a folder", [](const QString& F) { return QDir(F).mkdir(QStringLiteral("svpref.ini")); }},
+        {"a FIFO",
+         [](const QString& F) {
+             return ::mkfifo(QFile::encodeName(F + QStringLiteral("/svpref.ini")).constData(),
+                             0600) == 0;
+         }},
+        {"a link to a FIFO",
+         [](const QString& F) {
+             return ::mkfifo(QFile::encodeName(F + QStringLiteral("/fifo")).constData(), 0600) ==
+                        0 &&
+                    QFile::link(QStringLiteral("fifo"), F + QStringLiteral("/svpref.ini"));
+         }},
+        {"a link to a folder",
+         [](const QString& F) {
+             return QDir(F).mkdir(QStringLiteral("folder")) &&
+                    QFile::link(QStringLiteral("folder"), F + QStringLiteral("/svpref.ini"));
+         }},
+    };
+    for (const TNotAFile& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        QTemporaryDir Folder;
+        ASSERT_TRUE(Folder.isValid());
+        ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+        ASSERT_TRUE(C.Make(Folder.path()));
+        const QString Path = Folder.filePath(QStringLiteral("svpref.ini"));
+        const QString Before = KindOf(Path);
+        const QStringList Entries =
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        Start();
+        ASSERT_EQ(
+            MessageTexts(),
+            std::vector<QString>{QStringLiteral("An error occurred while loading preferences")});
+        Messages.clear();
+        ClickBox("Checkfiske");
+        const std::vector<std::string> Held = Lines();
+        ClickSave();
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{SaveError});
+        EXPECT_EQ(Lines(), Held);
+        EXPECT_TRUE(Form->isVisible()) << "the program goes on";
+        EXPECT_EQ(KindOf(Path), Before);
+        EXPECT_EQ(
+            QDir(Folder.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+            Entries);
+        Messages.clear();
+        Form.reset();
+        ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    }
 }
 
 TEST_F(SettingsSave, FilesWithOtherLineBreaksLoadTheSameAndAreSavedWithCrLf) {

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the window and its controls, the settings load with its message box, the lists
 // and boxes set from the lines, the two-stage time offset and the first tick of Timer4.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "AssetIcons.h"
@@ -26,7 +30,10 @@ QImage IconImage(const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); }
 
 class Startup : public TFormTest {};
 
-TEST_F(Startup, FirstStartWithoutAFileShowsTheBoxBeforeTheWindowAndStartsWithTheDefaults) {
+// A file that is there but cannot be read (a folder in its place) is told before the
+// window, and the window starts with the design defaults.
+TEST_F(Startup, AnUnreadableFileShowsTheBoxBeforeTheWindowAndStartsWithTheDefaults) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("svpref.ini")));
     Build();
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].Text, LoadError);
@@ -42,7 +49,7 @@ TEST_F(Startup, FirstStartWithoutAFileShowsTheBoxBeforeTheWindowAndStartsWithThe
     EXPECT_EQ(CurrentText("ListBox3"),
               QStringLiteral("0   UTC, Britain, Ireland, Portugal, Western Africa "));
     EXPECT_DOUBLE_EQ(Form->TimeOffset(), 1.0);
-    EXPECT_EQ(Form->Settings().Line(2), "1");
+    EXPECT_EQ(Form->Settings().Line(slOffsetHours), "1");
     for (const char* Name : {"Checksommar", "Checkfiske", "Check05", "CheckStart"})
         EXPECT_FALSE(Box(Name)->isChecked()) << Name;
     EXPECT_EQ(Cal()->StartOfWeek(), dowSunday);
@@ -64,13 +71,99 @@ TEST_F(Startup, FirstStartWithoutAFileShowsTheBoxBeforeTheWindowAndStartsWithThe
     EXPECT_TRUE(Timer("Timer1")->Enabled());
     EXPECT_TRUE(Timer("Timer4")->Enabled());
     EXPECT_EQ(Timer("Timer4")->Interval(), 1000);
-    EXPECT_EQ(SettingsFileText(), "") << "start-up writes no file";
 
     Show();
     EXPECT_TRUE(Form->isVisible());
     Form->Timer4Timer();
     EXPECT_TRUE(Form->StartupDone());
     EXPECT_EQ(Messages.size(), 1u);
+}
+
+// Rows of tzdata's zone.tab (2025b) for the zones of the first-start cases.
+const std::string ZoneRows =
+    "# tzdb timezone descriptions\n"
+    "SE\t+5920+01803\tEurope/Stockholm\n"
+    "US\t+404251-0740023\tAmerica/New_York\tEastern (most areas)\n"
+    "CA\t+4734-05243\tAmerica/St_Johns\tNewfoundland; Labrador (southeast)\n"
+    "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
+    "NZ\t-3652+17446\tPacific/Auckland\tmost of New Zealand\n";
+
+struct TFirstStartCase {
+    const char* Zone;
+    TDateTime Now;
+    const char *Lat1, *Long1;  // the whole-degree entries
+    int Lat2, Long2;           // the hundredths
+    int ZoneRow;
+    bool Summer, Half;
+    double Offset;
+    const char* Source;
+};
+
+// The place: the nearest entries of the zone's row (hundredths the nearest 36"). The zone
+// controls: summer time when the zone keeps daylight time then, the zone and half hour
+// nearest to the rest of its offset. No row: Greenwich, 51°N.48 00°E.00.
+const TFirstStartCase FirstStartCases[] = {
+    {"Europe/Stockholm", At(2000, 1, 1), "59°N", "18°E", 33, 5, 13, false, false, 1.0,
+     "59°20' N 18°03' E, +1 in winter"},
+    {"Europe/Stockholm", At(2004, 6, 21), "59°N", "18°E", 33, 5, 13, true, false, 2.0,
+     "+2 with daylight time in June"},
+    {"America/New_York", At(2026, 12, 21), "40°N", "74°W", 71, 1, 7, false, false, -5.0,
+     "40°42'51\" N 74°00'23\" W, -5"},
+    {"America/St_Johns", At(2000, 1, 1), "47°N", "52°W", 57, 72, 8, false, true, -3.5,
+     "47°34' N 52°43' W, -3:30: zone -4 and the half hour"},
+    {"America/Argentina/Buenos_Aires", At(2020, 1, 1), "34°S", "58°W", 60, 45, 9, false, false,
+     -3.0, "34°36' S 58°27' W, -3 (no daylight time since 2009)"},
+    {"Pacific/Auckland", At(2000, 1, 1), "36°S", "174°E", 87, 77, 24, true, false, 13.0,
+     "36°52' S 174°46' E, +13 with daylight time in January"},
+    {"Etc/UTC", At(2000, 1, 1), "51°N", "00°E", 48, 0, 12, false, false, 0.0,
+     "no row: Greenwich at 0"},
+    {"Asia/Kolkata", At(2000, 1, 1), "51°N", "00°E", 48, 0, 17, false, true, 5.5,
+     "a zone without a row in the table: Greenwich at +5:30"},
+};
+
+// Without a file nothing failed: no box. The place and zone come from the system's time
+// zone, the lines hold what the controls show, as their handlers would have written it,
+// and nothing is written until SAVE SETTINGS.
+TEST_F(Startup, AFirstStartIsQuietAndTakesPlaceAndZoneFromTheSystemsTimeZone) {
+    WriteZoneTab(ZoneRows);
+    for (const TFirstStartCase& C : FirstStartCases) {
+        SCOPED_TRACE(C.Source);
+        ZoneId = C.Zone;
+        Start(C.Now);
+        EXPECT_TRUE(Messages.empty()) << "no box on a first start";
+        EXPECT_EQ(CurrentText("ListLat1"), QString::fromUtf8(C.Lat1));
+        EXPECT_EQ(CurrentText("ListLong1"), QString::fromUtf8(C.Long1));
+        EXPECT_EQ(List("ListLat2")->currentRow(), C.Lat2);
+        EXPECT_EQ(List("ListLong2")->currentRow(), C.Long2);
+        EXPECT_EQ(List("ListBox3")->currentRow(), C.ZoneRow);
+        EXPECT_EQ(Box("Checksommar")->isChecked(), C.Summer);
+        EXPECT_EQ(Box("Check05")->isChecked(), C.Half);
+        EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.Offset);
+
+        // The lines as the controls' handlers hold them.
+        const std::vector<std::string> Held = Lines();
+        ASSERT_EQ(Held.size(), 12u);
+        EXPECT_EQ(Held[slLatitudeEntry], std::to_string(List("ListLat1")->currentRow()));
+        EXPECT_EQ(Held[slLongitudeEntry], std::to_string(List("ListLong1")->currentRow()));
+        EXPECT_EQ(Held[slLatitudeHundredths], std::to_string(C.Lat2));
+        EXPECT_EQ(Held[slLongitudeHundredths], std::to_string(C.Long2));
+        EXPECT_EQ(Held[slOffsetHours], std::to_string(static_cast<int>(std::trunc(C.Offset))));
+        EXPECT_EQ(Held[slZoneRow], std::to_string(C.ZoneRow));
+        EXPECT_EQ(Held[slSummerTime], C.Summer ? "1" : "0");
+        EXPECT_EQ(Held[slHalfHour], C.Half ? "0.5" : "0");
+        for (TSettingsLine L : {slFishDays, slWeekStart, slStartMinimized, slCoordinateFormat})
+            EXPECT_EQ(Held[L], "0") << "line " << L;
+        EXPECT_EQ(SettingsFileText(), "") << "start-up writes no file";
+
+        QTest::mouseClick(Picture("saveknapp"), Qt::LeftButton);
+        EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("Settings saved")});
+        std::string Saved;
+        for (const std::string& L : Held) Saved += L + "\r\n";
+        EXPECT_EQ(SettingsFileText(), Saved) << "SAVE SETTINGS writes what is held";
+        QFile::remove(QDir(Dir.path()).filePath(QStringLiteral("svpref.ini")));
+        Messages.clear();
+        Form.reset();
+    }
 }
 
 TEST_F(Startup, TheStoredSettingsSelectTheListsBoxesWeekStartAndFormat) {
@@ -118,35 +211,35 @@ struct TOffsetCase {
 // any line 6 other than "0".
 const TOffsetCase OffsetCases[] = {
     {"summer time stored: zone +2, line 2 holding zone + summer",
-     {{2, "3"}, {3, "14"}, {4, "1"}},
+     {{slOffsetHours, "3"}, {slZoneRow, "14"}, {slSummerTime, "1"}},
      3.0,
      true,
      false,
      "3",
      2.0},
     {"both boxes off: line 2 kept although line 3 names another zone",
-     {{2, "5"}, {3, "12"}},
+     {{slOffsetHours, "5"}, {slZoneRow, "12"}},
      5.0,
      false,
      false,
      "5",
      1.0},
     {"half hour stored: zone -4 gives -3.5",
-     {{2, "-3"}, {3, "8"}, {6, "0.5"}},
+     {{slOffsetHours, "-3"}, {slZoneRow, "8"}, {slHalfHour, "0.5"}},
      -3.5,
      false,
      true,
      "-3",
      1.5},
     {"line 6 \"1\": the box stays off, yet the recomputation adds the half hour",
-     {{2, "0"}, {3, "12"}, {6, "1"}},
+     {{slOffsetHours, "0"}, {slZoneRow, "12"}, {slHalfHour, "1"}},
      0.0,
      false,
      false,
      "0",
      1.5},
     {"both stored: zone +5 with summer and half hour",
-     {{2, "6"}, {3, "17"}, {4, "1"}, {6, "0.5"}},
+     {{slOffsetHours, "6"}, {slZoneRow, "17"}, {slSummerTime, "1"}, {slHalfHour, "0.5"}},
      6.5,
      true,
      true,
@@ -164,7 +257,7 @@ TEST_F(Startup, TheTimeOffsetIsSetInTwoStages) {
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.Offset);
         EXPECT_EQ(Box("Checksommar")->isChecked(), C.Summer);
         EXPECT_EQ(Box("Check05")->isChecked(), C.Half);
-        EXPECT_EQ(Form->Settings().Line(2), C.Line2);
+        EXPECT_EQ(Form->Settings().Line(slOffsetHours), C.Line2);
         SelectRow("ListBox3", 13);
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.OffsetAtZone13);
         Form.reset();
@@ -172,7 +265,7 @@ TEST_F(Startup, TheTimeOffsetIsSetInTwoStages) {
 }
 
 TEST_F(Startup, StartMinimizedHidesTheWindowOnTheFirstTickWithTodaysIcon) {
-    WriteSettings(LinesWith({{10, "1"}}));
+    WriteSettings(LinesWith({{slStartMinimized, "1"}}));
     Build();
     EXPECT_TRUE(Box("CheckStart")->isChecked());
     EXPECT_TRUE(Form->MinimizePending());
@@ -375,6 +468,14 @@ TEST_F(Startup, TheAboutLinesNameTheProgramAndCreditTheMap) {
     for (const char* Name : {"UrlLabel1", "UrlLabel3"}) {
         auto* Link = Child<TUrlLabel>(Name);
         EXPECT_EQ(Link->isHidden(), Link->URL().isEmpty()) << Name << " without a target is hidden";
+    }
+    // Without a home page or an address the line states the licence, and ends before the
+    // map credit.
+    if (Child<TUrlLabel>("UrlLabel1")->URL().isEmpty() &&
+        Child<TUrlLabel>("UrlLabel3")->URL().isEmpty()) {
+        EXPECT_TRUE(Text("Label3").startsWith(QStringLiteral("GPL-3.0-or-later")))
+            << Text("Label3").toStdString();
+        EXPECT_LT(Child<QLabel>("Label3")->geometry().right(), Child<QLabel>("Label15")->x());
     }
 }
 

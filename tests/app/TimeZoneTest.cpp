@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time zone: the zone list with its 25 entries, the summer-time and half-hour boxes, the
 // recomputed offset and its lines, and when the labels follow.
 #include "FormTestSupport.h"
@@ -80,10 +81,10 @@ TEST_F(TimeZone, ZoneSummerAndHalfHourGiveTheOffsetAndItsLines) {
         SetBox("Check05", C.Half);
         SelectRow("ListBox3", C.Index);
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), C.Offset);
-        EXPECT_EQ(Form->Settings().Line(2), C.Line2);
-        EXPECT_EQ(Form->Settings().Line(3), std::to_string(C.Index));
-        EXPECT_EQ(Form->Settings().Line(4), C.Summer ? "1" : "0");
-        EXPECT_EQ(Form->Settings().Line(6), C.Half ? "0.5" : "0");
+        EXPECT_EQ(Form->Settings().Line(slOffsetHours), C.Line2);
+        EXPECT_EQ(Form->Settings().Line(slZoneRow), std::to_string(C.Index));
+        EXPECT_EQ(Form->Settings().Line(slSummerTime), C.Summer ? "1" : "0");
+        EXPECT_EQ(Form->Settings().Line(slHalfHour), C.Half ? "0.5" : "0");
     }
 }
 
@@ -93,7 +94,7 @@ TEST_F(TimeZone, UncheckingSummerTimeLowersTheOffsetByAnHourAndKeepsTheZone) {
     ClickBox("Checksommar");
     ASSERT_DOUBLE_EQ(Form->TimeOffset(), 3.0);
     ClickBox("Checksommar");
-    EXPECT_EQ(Form->Settings().Line(4), "0");
+    EXPECT_EQ(Form->Settings().Line(slSummerTime), "0");
     EXPECT_DOUBLE_EQ(Form->TimeOffset(), 2.0);
     EXPECT_EQ(List("ListBox3")->currentRow(), 14);
 }
@@ -101,12 +102,12 @@ TEST_F(TimeZone, UncheckingSummerTimeLowersTheOffsetByAnHourAndKeepsTheZone) {
 TEST_F(TimeZone, AnyLine6OtherThanZeroAddsTheHalfHour) {
     for (const char* Line6 : {"", "1", "0.50"}) {
         SCOPED_TRACE(std::string("line 6 \"") + Line6 + "\"");
-        WriteSettings(LinesWith({{2, "0"}, {6, Line6}}));
+        WriteSettings(LinesWith({{slOffsetHours, "0"}, {slHalfHour, Line6}}));
         Start();
         EXPECT_FALSE(Box("Check05")->isChecked()) << "start-up checks it only for \"0.5\"";
         SelectRow("ListBox3", 11);
         EXPECT_DOUBLE_EQ(Form->TimeOffset(), -0.5);
-        EXPECT_EQ(Form->Settings().Line(2), "0");
+        EXPECT_EQ(Form->Settings().Line(slOffsetHours), "0");
         Form.reset();
     }
 }
@@ -119,7 +120,7 @@ TEST_F(TimeZone, TheLabelsFollowTheOffsetOnlyAfterStartUp) {
     const QString MoonRise = Text("uppgang");
     SelectRow("ListBox3", 17);  // +5 hours before the start-up tick
     EXPECT_DOUBLE_EQ(Form->TimeOffset(), 5.0);
-    EXPECT_EQ(Form->Settings().Line(2), "5");
+    EXPECT_EQ(Form->Settings().Line(slOffsetHours), "5");
     EXPECT_EQ(Text("soluppgang"), SunRise) << "before the start-up tick the labels stay";
     EXPECT_EQ(Text("uppgang"), MoonRise);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tray presence: the icon and its table, the menu, hiding and bringing the window back,
 // the start-minimized box and the visual timers that rest while the window is hidden.
 #include <QAction>
@@ -115,9 +116,9 @@ TEST_F(Tray, StartMinimizedBoxWritesLine10) {
     Start();
     ClickBox("CheckStart");
     EXPECT_TRUE(Box("CheckStart")->isChecked());
-    EXPECT_EQ(Form->Settings().Line(10), "1");
+    EXPECT_EQ(Form->Settings().Line(slStartMinimized), "1");
     ClickBox("CheckStart");
-    EXPECT_EQ(Form->Settings().Line(10), "0");
+    EXPECT_EQ(Form->Settings().Line(slStartMinimized), "0");
     EXPECT_FALSE(Form->MinimizePending()) << "the choice takes effect at the next start";
 }
 

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a user runs it: --help and --version, the exit status
 # 2 and one-line error of bad values and of a settings folder that cannot be, the report
 # without any display and without touching a file, and the window working in the settings
@@ -36,7 +37,9 @@ for option in --settings-dir --report --json --date --lat --lon --offset --versi
 done
 
 run --version
-if [ "$RC" != 0 ] || [ "$OUT" != "selvane 3.3" ]; then fail "--version: $RC '$OUT'"; fi
+if [ "$RC" != 0 ] || [ "$(head -n 1 <<<"$OUT")" != "selvane 3.3" ]; then fail "--version: $RC '$OUT'"; fi
+grep -q '^License GPL-3.0-or-later: GNU GPL version 3 or later' <<<"$OUT" ||
+    fail "--version does not state the licence: '$OUT'"
 
 touch "$WORK/plain-file"
 bad_cases=(

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each phase picture is lit on the side and by the share its slots call for: right while
 // waxing, left while waning, the lit share rising towards full moon and falling after.
 

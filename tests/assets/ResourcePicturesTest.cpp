@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the window uses is compiled in, at its size and depth.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QIcon and QPixmap need a QGuiApplication. The tests run on the offscreen platform, also
 // when the test list is discovered at build time without the test environment.
 #include <gtest/gtest.h>

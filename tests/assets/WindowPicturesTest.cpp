@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background carries dark areas under the white labels, a light area under the black
 // sun labels and the darker drawings of the picture buttons; the buttons' hover pictures
 // are brighter than their normal pictures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world map's pixel convention: column x is longitude 180 - x (west positive), row y
 // is latitude 90 - y, one pixel per degree.
 

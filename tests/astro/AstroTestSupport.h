@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the astronomy tests: a time-zone pin, and reading a worked time of day.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true phase instants of a month, and the Delta T that takes them to UT.
 
 #include <gtest/gtest.h>

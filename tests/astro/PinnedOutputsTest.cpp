@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outputs of the library pinned to the bit. They were taken from the plain transcription of
 // the documented steps (before any speed work) and reproduce under g++ -O2 and clang -O0
 // with sanitizers alike: a change of a constant, of the order of an evaluation or of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sun and Moon positions, parallax, phase angle, illuminated fraction and distances.
 
 #include <gtest/gtest.h>

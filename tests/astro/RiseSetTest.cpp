@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rise, transit and set of the Sun and the Moon.
 
 #include <gtest/gtest.h>

@@ -1,18 +1,59 @@
-// The coefficient tables against the check values of the books' worked examples: the sums
-// are formed here from the tables alone, with the formulas printed beside the tables.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coefficient tables, cell by cell against the book's tables as transcribed in data/,
+// and against the check values of the book's worked examples: the sums of Example 47.a are
+// formed from the tables with the book's own (1998) arguments, printed beside its example;
+// the nutation is read through the library.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "DateUtils.h"
 #include "MoonTables.h"
 #include "NutationTable.h"
 #include "SeasonTables.h"
+#include "TimeFunc.h"
 
 using namespace TimeFuncTables;
 
 namespace {
+
+// One of the book's tables in data/: its origin on a first '#' line, then a header and
+// the rows as printed, every cell a string.
+struct TBookTable {
+    std::string Header;
+    std::vector<std::vector<std::string>> Rows;
+};
+
+TBookTable ReadBookTable(const std::string& Name) {
+    const std::string Path = std::string(SELVANE_BOOK_TABLES_DIR) + "/" + Name;
+    std::ifstream In(Path);
+    EXPECT_TRUE(In) << "cannot read " << Path;
+    TBookTable Table;
+    std::string Line;
+    while (std::getline(In, Line)) {
+        if (Line.empty() || Line.front() == '#') continue;
+        if (Table.Header.empty()) {
+            Table.Header = Line;
+            continue;
+        }
+        std::vector<std::string> Cells;
+        std::istringstream Fields(Line);
+        for (std::string Cell; std::getline(Fields, Cell, ',');) Cells.push_back(Cell);
+        Table.Rows.push_back(Cells);
+    }
+    return Table;
+}
+
+long Integer(const std::string& Cell) { return std::stol(Cell); }
+// The decimal the book prints, read as the compiler reads the table's literal.
+long double Decimal(const std::string& Cell) { return std::strtold(Cell.c_str(), nullptr); }
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 long double Sin(long double Degrees) { return std::sin(std::fmod(Degrees, 360.0L) * Pi / 180); }
@@ -77,24 +118,36 @@ TEST(MoonTables, ReproduceExample47a) {
     EXPECT_NEAR(static_cast<double>(385000.56L + S.R / 1000), 368409.7, 0.05);
 }
 
-TEST(MoonTables, SumsWithTheFirstEditionArguments) {
-    const long double T = ExampleT;
-    // 1st-edition arguments, eqs. 45.1 to 45.5, as the library evaluates them.
-    const TMoonArgs First{
-        218.3164591L + 481267.88134236L * T - 0.0013268L * T * T + T * T * T / 538841 -
-            T * T * T * T / 65194000,
-        297.8502042L + 445267.1115168L * T - 0.00163L * T * T + T * T * T / 545868 -
-            T * T * T * T / 113065000,
-        357.5291092L + 35999.0502909L * T - 0.0001536L * T * T + T * T * T / 24490000,
-        134.9634114L + 477198.8676313L * T + 0.008997L * T * T + T * T * T / 69699 -
-            T * T * T * T / 14712000,
-        93.2720993L + 483202.0175273L * T - 0.0034029L * T * T - T * T * T / 3526000 +
-            T * T * T * T / 863310000,
-    };
-    const TMoonSums S = SumsFor(First, T);
-    EXPECT_NEAR(static_cast<double>(S.L), -1127526, 1);
-    EXPECT_NEAR(static_cast<double>(S.B), -3229127, 1);
-    EXPECT_NEAR(static_cast<double>(S.R), -16590875, 1);
+TEST(MoonTables, EveryCellAsTheBookPrintsIt) {
+    const TBookTable Lr = ReadBookTable("moon_lr.csv");
+    EXPECT_EQ(Lr.Header, "D,M,Mp,F,sigma_l,sigma_r");
+    ASSERT_EQ(Lr.Rows.size(), std::size(MoonLrTerms));
+    for (std::size_t i = 0; i < Lr.Rows.size(); ++i) {
+        SCOPED_TRACE("Table 47.A row " + std::to_string(i + 1));
+        const auto& Row = Lr.Rows[i];
+        ASSERT_EQ(Row.size(), 6u);
+        const auto& t = MoonLrTerms[i];
+        EXPECT_EQ(t.D, Integer(Row[0]));
+        EXPECT_EQ(t.M, Integer(Row[1]));
+        EXPECT_EQ(t.Mp, Integer(Row[2]));
+        EXPECT_EQ(t.F, Integer(Row[3]));
+        EXPECT_EQ(t.SigmaL, Integer(Row[4]));
+        EXPECT_EQ(t.SigmaR, Integer(Row[5]));
+    }
+    const TBookTable B = ReadBookTable("moon_b.csv");
+    EXPECT_EQ(B.Header, "D,M,Mp,F,sigma_b");
+    ASSERT_EQ(B.Rows.size(), std::size(MoonBTerms));
+    for (std::size_t i = 0; i < B.Rows.size(); ++i) {
+        SCOPED_TRACE("Table 47.B row " + std::to_string(i + 1));
+        const auto& Row = B.Rows[i];
+        ASSERT_EQ(Row.size(), 5u);
+        const auto& t = MoonBTerms[i];
+        EXPECT_EQ(t.D, Integer(Row[0]));
+        EXPECT_EQ(t.M, Integer(Row[1]));
+        EXPECT_EQ(t.Mp, Integer(Row[2]));
+        EXPECT_EQ(t.F, Integer(Row[3]));
+        EXPECT_EQ(t.SigmaB, Integer(Row[4]));
+    }
 }
 
 TEST(MoonTables, BlankCellsAreZero) {
@@ -126,23 +179,56 @@ TEST(NutationTable, FirstAndLastRows) {
     EXPECT_EQ(Last.Eps0, 9);
 }
 
-TEST(NutationTable, Meeus1987April10) {
-    // Meeus example 21.a (1987 April 10, 0h TD, T = -0.127296372348): the 31 largest terms
-    // give delta psi = -3.788" and delta epsilon = +9.443" to within a few thousandths.
-    const long double T = -0.127296372348L;
-    const long double D = 297.85036L + 445267.11148L * T - 0.0019142L * T * T + T * T * T / 189474;
-    const long double M = 357.52772L + 35999.05034L * T - 0.0001603L * T * T - T * T * T / 300000;
-    const long double Mp = 134.96298L + 477198.867398L * T + 0.0086972L * T * T + T * T * T / 56250;
-    const long double F = 93.27191L + 483202.017538L * T - 0.0036825L * T * T + T * T * T / 327270;
-    const long double Om = 125.04452L - 1934.136261L * T + 0.0020708L * T * T + T * T * T / 450000;
-    long double Psi = 0, Eps = 0;
-    for (const auto& t : NutationTerms) {
-        const long double Arg = t.D * D + t.M * M + t.Mp * Mp + t.F * F + t.Omega * Om;
-        Psi += (t.Psi0 + t.Psi1 * T / 10) * Sin(Arg);
-        Eps += (t.Eps0 + t.Eps1 * T / 10) * Cos(Arg);
+TEST(NutationTable, Example22aThroughTheLibrary) {
+    // Meeus (1998) example 22.a (21.a of 1991), 1987 April 10 at 0h TD: the full series
+    // gives delta psi = -3.788" and the true obliquity 23 deg 26' 36.850"; the 31 largest
+    // terms agree to a few thousandths of a second. A place on the ecliptic (beta = 0)
+    // shows both: its longitude moves by delta psi and sin(delta) = sin(eps) sin(lambda).
+    TBodyPosition P{};
+    P.EclipticLongitude = 100;
+    P.EclipticLatitude = 0;
+    TimeFunc::EclipticToEquatorial(P, DateUtils::EncodeDate(1987, 4, 10));
+    const long double DeltaPsi = (P.EclipticLongitude - 100) * 3600;
+    EXPECT_NEAR(static_cast<double>(DeltaPsi), -3.788, 0.005);
+    const long double Eps =
+        std::asin(std::sin(P.Declination * Pi / 180) / std::sin(P.EclipticLongitude * Pi / 180)) *
+        180 / Pi;
+    EXPECT_NEAR(static_cast<double>(Eps), 23 + 26.0 / 60 + 36.850 / 3600, 0.005 / 3600);
+}
+
+TEST(SeasonTables, EveryCellAsTheBookPrintsIt) {
+    const TBookTable Means = ReadBookTable("season_mean.csv");
+    EXPECT_EQ(Means.Header, "event,c0,c1,c2,c3,c4");
+    ASSERT_EQ(Means.Rows.size(), std::size(SeasonMeans));
+    std::vector<bool> Seen(std::size(SeasonMeans), false);
+    for (const auto& Row : Means.Rows) {
+        ASSERT_EQ(Row.size(), 6u);
+        // The table is indexed by the event code, not by the book's row.
+        const long Event = Integer(Row[0]);
+        SCOPED_TRACE("Table 27.B event " + Row[0]);
+        ASSERT_GE(Event, 0);
+        ASSERT_LT(Event, static_cast<long>(std::size(SeasonMeans)));
+        Seen[static_cast<std::size_t>(Event)] = true;
+        const auto& c = SeasonMeans[Event];
+        EXPECT_EQ(c.c0, Decimal(Row[1]));
+        EXPECT_EQ(c.c1, Decimal(Row[2]));
+        EXPECT_EQ(c.c2, Decimal(Row[3]));
+        EXPECT_EQ(c.c3, Decimal(Row[4]));
+        EXPECT_EQ(c.c4, Decimal(Row[5]));
     }
-    EXPECT_NEAR(static_cast<double>(Psi * 0.0001L), -3.788, 0.005);
-    EXPECT_NEAR(static_cast<double>(Eps * 0.0001L), 9.443, 0.005);
+    EXPECT_EQ(Seen, std::vector<bool>(std::size(SeasonMeans), true)) << "each event once";
+
+    const TBookTable Terms = ReadBookTable("season_periodic.csv");
+    EXPECT_EQ(Terms.Header, "A,B,C");
+    ASSERT_EQ(Terms.Rows.size(), std::size(SeasonTerms));
+    for (std::size_t i = 0; i < Terms.Rows.size(); ++i) {
+        SCOPED_TRACE("Table 27.C row " + std::to_string(i + 1));
+        const auto& Row = Terms.Rows[i];
+        ASSERT_EQ(Row.size(), 3u);
+        EXPECT_EQ(SeasonTerms[i].A, Integer(Row[0]));
+        EXPECT_EQ(SeasonTerms[i].B, Decimal(Row[1]));
+        EXPECT_EQ(SeasonTerms[i].C, Decimal(Row[2]));
+    }
 }
 
 TEST(SeasonTables, ReproduceExample27a) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of day of a date-time decoded into hours, minutes, seconds and milliseconds: rounded
 // to the nearest millisecond, and never 24:00, even when the rounding reaches the next day.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time-zone bias and the conversion of universal to local time, with the zone pinned
 // through TZ. The bias is that of the real moment of the call, so the daylight-saving rules
 // below hold all year: "0/-24,J365/48" starts summer time a day before the year begins and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many sines and cosines each routine takes. The benchmark's "trig floor" makes the same
 // number of calls as one day's figures; these counts keep it honest. The counts
 // are this code's, pinned, each spelt out from the terms and steps of its routine. The test

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # accessibility_check.sh PROGRAM OUTDIR — runs inside run_under_xvfb.sh (its private D-Bus
 # session bus). Starts the accessibility bus of Debian's at-spi2-core on that session bus,
 # then the program with Qt's AT-SPI bridge switched on, and reads its tree as a screen

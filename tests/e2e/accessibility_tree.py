@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program's accessibility tree over AT-SPI, as a screen reader does,
 and checks it: the names and roles of the controls, the picture buttons' press actions,
 the read-outs said with their captions, the Moon picture and the map described, and the

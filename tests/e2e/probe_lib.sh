@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # probe_lib.sh — sourced by the tray probe checks, which run inside run_under_xvfb.sh.
 # Before sourcing, set PROBE (the probe program) and OUT (the folder for its output);
 # start_probe then runs the probe with its commands on file descriptor 3 and its report

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a private headless desktop: an X server (Xvfb) with its own xauth
 # cookie, a private D-Bus session bus, a window manager when asked for (such as
 # "openbox --sm-disable") and, unless told otherwise, a notification-area host: trayer

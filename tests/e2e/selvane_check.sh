@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # selvane_check.sh PROGRAM RESTARTING OUTDIR ASSETS — runs inside run_under_xvfb.sh with a
 # window manager and a notification area (trayer or xfce4-panel). Uses the program as a
-# user does, from a first start in an empty folder: a place from the map, a time zone and
+# user does, from a quiet first start in an empty folder: a place from the map, a time zone and
 # summer time saved and found again by a second start; the year, month and day lists with
 # the phase picture and the fish days; MINIMIZE and the icon's menu; a saved "start
 # minimized"; and, with RESTARTING (the program built with a restart interval of seconds),
@@ -50,15 +51,9 @@ xdotool mousemove 0 0
 snap 00-desktop
 "$RUNNER" --toplevels >"$OUT/.before"
 start_program "$folder"
-box=$(wait_window 30 small)
-expect "a first start shows the load-error box first" test -n "$box"
-if [ -n "$box" ]; then
-    expect "no window behind the box yet" not wait_window 1 800x480
-    snap 01-load-error-box
-    press_ok "$box"
-fi
 find_window 30
-expect "then the window, 800 x 480" test -n "$WIN"
+expect "a first start shows the window, 800 x 480" test -n "$WIN"
+expect "and no box: no settings file is no failure" not wait_window 2 small
 [ -n "$WIN" ] || { summary "selvane ($HOST)"; exit 1; }
 expect "titled \"Selvane 3.3\"" test "$(xprop -id "$WIN" _NET_WM_NAME | cut -d'"' -f2)" = "Selvane 3.3"
 expect "not in the taskbar (_NET_WM_STATE_SKIP_TASKBAR)" skips_taskbar "$WIN"
@@ -117,10 +112,11 @@ box=$(wait_window 10 small)
 expect "SAVE SETTINGS answers with a box" test -n "$box"
 if [ -n "$box" ]; then snap 05-saved-box; press_ok "$box"; fi
 # Lines 0 and 1 the list indices of 59°N (89 - 59) and 18°E (181 + 18), 7 and 8 their
-# hundredths (none); 2 the whole hours of zone +1 plus the summer hour, 3 the zone's index,
+# hundredths, kept from the first start's Greenwich (51°N.48 00°E.00: the checks run in
+# UTC, a zone without a place of its own); 2 the whole hours of zone +1 plus the summer hour, 3 the zone's index,
 # 4 summer time on; fish days, half hour, week start, start minimized and the coordinate
 # format as they were: CR LF after every line, as the defaults end.
-printf '30\r\n199\r\n2\r\n13\r\n1\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n' >"$work/expected.ini"
+printf '30\r\n199\r\n2\r\n13\r\n1\r\n0\r\n0\r\n48\r\n0\r\n0\r\n0\r\n0\r\n' >"$work/expected.ini"
 cp "$folder/svpref.ini" "$OUT/svpref-saved.ini" 2>/dev/null
 expect "svpref.ini holds the twelve expected lines" cmp -s "$folder/svpref.ini" "$work/expected.ini"
 sleep 11  # the map's read-out and cross-hair are gone after 10 s

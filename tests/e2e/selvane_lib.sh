@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # selvane_lib.sh — sourced by the end-to-end checks of the real program, which run inside
 # run_under_xvfb.sh. Before sourcing, set OUT (the folder for the screenshots and logs).
 # Gives the counting (ok, bad, summary), the program's start and end, its windows, clicks

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # selvane_no_tray_check.sh PROGRAM OUTDIR — runs inside run_under_xvfb.sh with a window
 # manager and no notification area. Without an icon to come back through, the program stays
 # reachable: the window keeps its taskbar entry, MINIMIZE minimizes it (a taskbar's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tray_absent_check.sh PROBE OUTDIR — runs inside run_under_xvfb.sh with a window manager
 # and no notification area. Without an icon to come back through, hiding the window must
 # leave it reachable: HideApplication minimizes it and keeps its taskbar entry, a taskbar's

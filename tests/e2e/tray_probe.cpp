@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program for the end-to-end check of the notification-area icon: a window with a
 // TTrayIcon set up as the main window sets up its own (tip, popup menu, LeftPopup,
 // StartMinimized). It reports what happens as lines "PROBE ..." on standard output.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tray_probe_check.sh PROBE OUTDIR — runs inside run_under_xvfb.sh. Starts the tray probe
 # and acts as a user would: looks for its icon in the notification area, rests the pointer
 # on it for the tip, clicks it with the left and the right button and uses the menu.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # window_check.sh PROGRAM OUTDIR ASSETS — runs inside run_under_xvfb.sh. Starts the program
-# in an empty working folder, as a user's first start: the load-error box comes first, then
-# the full window, which is checked by its pixels against the pictures in ASSETS (the map,
+# in an empty working folder, as a user's first start: no box (nothing failed), the full
+# window, which is checked by its pixels against the pictures in ASSETS (the map,
 # the picture buttons on the background, one of the 28 phase pictures); then the EXIT
 # picture button ends the program, so that a sanitizer build checks a real end. Leaves
 # window.png (the 800 x 480 client area) and the screenshots in OUTDIR. Ends with
@@ -19,19 +20,13 @@ start_program "$work"
 # The pointer rests off the window, so that no hover look or map read-out shows.
 xdotool mousemove 0 0
 
-# 1. A first start: the box about the missing settings file, before the window.
-box=$(wait_window 30 small)
-if [ -n "$box" ]; then
-    ok "the load-error box comes first, titled \"Selvane 3.3\""
-    if [ -z "$(wait_window 1 800x480)" ]; then ok "no window behind the box yet"; else
-        bad "the window shows behind the load-error box"; fi
-    snap box
-    read -r bx by bw bh < <("$RUNNER" --geometry "$box")
-    # Its one button, OK, at the lower right.
-    xdotool mousemove $((bx + bw - 52)) $((by + bh - 24)) click 1
-    xdotool mousemove 0 0
+# 1. A first start: no settings file is no failure, so no box comes, before the window or
+# with it.
+if [ -n "$(wait_window 30 800x480)" ] && [ -z "$(wait_window 2 small)" ]; then
+    ok "a first start shows the window and no box"
 else
-    bad "no load-error box on a first start"
+    snap first-start
+    bad "a first start shows a box, or no window"
 fi
 
 # 2. The window: 800 x 480, centred, its start-up finished (the first tick after a second,
@@ -65,26 +60,27 @@ else
     crop screen 800x480+0+0 window
     shot=$OUT/window.png
 
-    # The map, 1:1 at 311,235, but for the marker's corner: a first start places it at
-    # 30°N 180°W (map 0,60), with its arrow pieces within 35 pixels of it.
-    mask=(-fill black -draw "rectangle 0,15 45,105")
+    # The map, 1:1 at 311,235, but for the marker's surroundings: a first start in UTC
+    # places it at Greenwich, 51°N 0°E (map 180,39), with its arrow pieces within 35 pixels
+    # of it.
+    mask=(-fill black -draw "rectangle 133,0 227,86")
     convert "$shot" -crop 360x180+311+235 +repage "${mask[@]}" "$OUT/map-shown.png"
     convert "$ASSETS/map.png" "${mask[@]}" "$OUT/map-expected.png"
     n=$(differing map-shown map-expected)
     if [ "$n" -le 20 ]; then ok "the map is drawn at its place ($n pixels differ)"; else
         bad "the map differs from its picture in $n pixels"; fi
-    # The marker itself, a white ring, at map 0,58 .. 1,61; it shows one second in three.
+    # The marker itself, a white ring, at map 178,37 .. 181,40; it shows one second in three.
     ring=0
     for _ in $(seq 8); do
         "$RUNNER" --snap "$OUT/blink.png"
-        ring=$(convert "$OUT/blink.png" -crop "2x4+$((WX + 311))+$((WY + 293))" +repage \
+        ring=$(convert "$OUT/blink.png" -crop "4x4+$((WX + 311 + 178))+$((WY + 235 + 37))" +repage \
             -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
         [ "$ring" -ge 200 ] && break
         sleep 0.4
     done
     rm -f "$OUT/blink.png"
-    if [ "$ring" -ge 200 ]; then ok "the marker blinks at 30°N 180°W"; else
-        bad "no marker at 30°N 180°W within 3 s (brightest $ring)"; fi
+    if [ "$ring" -ge 200 ]; then ok "the marker blinks at 51°N 0°E"; else
+        bad "no marker at 51°N 0°E within 3 s (brightest $ring)"; fi
 
     # The picture buttons in their normal look over the background.
     convert "$ASSETS/Image29.png" \

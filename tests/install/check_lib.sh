@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_lib.sh — sourced by the install and package checks: the counting (ok, bad, summary)
 # and check, which shows the output of the command it runs.
 # shellcheck shell=bash

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_check.sh DEB OUTDIR VERSION — unpacks the Debian package with dpkg-deb -x into
 # OUTDIR/root, as a scratch root, and checks it: exactly the files of expected-files.txt
 # under usr/, the control fields with the library dependencies that dpkg-shlibdeps found,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_window_check.sh ROOT OUTDIR — runs inside run_under_xvfb.sh. Starts the program
 # unpacked from the Debian package (ROOT/usr/bin/selvane) in a working folder that holds a
 # settings file, as a returning user's start: the window "Selvane 3.3" comes up at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The steps through days, places and offsets at which the day's astronomy that a cache
 // keeps must be the bits of a fresh computation: the model's cache and the calendar's

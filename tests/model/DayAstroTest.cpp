@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The day's astronomy of the calendar: the daily minimum of the illuminated fraction, the
 // Moon's trend, the offset, and the cache that must give the bits of a fresh computation.
 #include <gtest/gtest.h>

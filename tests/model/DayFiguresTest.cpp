@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a day as the window and the report show them: the labels' rounding, the
 // fish marks, the month's true phase instants in local time, and one worked day.
 #include <gtest/gtest.h>

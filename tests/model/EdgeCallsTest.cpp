@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's rules called at their edges: months outside 1..12, years outside 1..9999 and
 // date-times that do not decode. Each call gives its documented answer (no read out of
 // bounds, no undefined conversion; the sanitizer build checks the latter).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The holiday codes and names of 2009, for the rule tests of the model and for the selected
 // day of the calendar. 2009: Easter Sunday 12 April; 25 December a Friday, so the fourth

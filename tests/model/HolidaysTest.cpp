@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holidays and observances: the codes per state, the names, the order of the rules, Easter,
 // and the codes of a whole month.
 #include <gtest/gtest.h>

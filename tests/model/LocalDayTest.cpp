@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rise, transit and set times of the local day: published times, the day the window's
 // offset makes, the days on which the method has no event of a kind, events at local
 // midnight, and the kept universal days being the bits of a fresh computation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The place from the coordinate lists and the zone offset. Expected values are the
 // documented edge cases of the lists (each place keeps a thousandth off the whole degree).
 #include <gtest/gtest.h>

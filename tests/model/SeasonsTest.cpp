@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of year: the season days of a year, the season of a day, the sun sign.
 #include <gtest/gtest.h>
 

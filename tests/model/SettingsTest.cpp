@@ -1,19 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "FileReplace.h"
 #include "Settings.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +85,35 @@ TEST(Settings, DesignDefaults) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
 }
 
+// Each flag line is on for exactly its "on" text; the week starts on Sunday only for "0",
+// and the recomputation adds the half hour for every half-hour line but "0".
+TEST(Settings, FlagLinesCompareExactTexts) {
+    struct TFlag {
+        TSettingsLine Line;
+        bool (TSettings::*Flag)() const;
+        const char* On;
+    };
+    const TFlag Flags[] = {
+        {slSummerTime, &TSettings::SummerTime, "1"},
+        {slFishDays, &TSettings::FishDays, "1"},
+        {slHalfHour, &TSettings::HalfHourBox, "0.5"},
+        {slStartMinimized, &TSettings::StartMinimized, "1"},
+        {slWeekStart, &TSettings::WeekStartsOnSunday, "0"},
+        {slCoordinateFormat, &TSettings::DegreesAndMinutes, "1"},
+    };
+    for (const TFlag& f : Flags) {
+        for (const char* text : {"0", "1", "0.5", "01", " 1", "1 ", "", "+1", ".5"}) {
+            SCOPED_TRACE("line " + std::to_string(f.Line) + " \"" + text + "\"");
+            TSettings s;
+            s.SetLine(f.Line, text);
+            EXPECT_EQ((s.*f.Flag)(), std::string(text) == f.On);
+            if (f.Line == slHalfHour) {
+                EXPECT_EQ(s.HalfHourAdded(), std::string(text) != "0");
+            }
+        }
+    }
+}
+
 struct TLoadCase {
     const char* Name;
     std::string File;
@@ -118,9 +154,9 @@ TEST_F(SettingsFile, LoadNormalisesBreaksAndSaveWritesCrLf) {
         SCOPED_TRACE(c.Name);
         WriteFile(TSettings::FileName, c.File);
         TSettings s;
-        ASSERT_TRUE(s.Load());
+        ASSERT_TRUE(s.Load(TSettings::FileName) == lrLoaded);
         EXPECT_EQ(Lines(s), c.Lines);
-        ASSERT_TRUE(s.Save());
+        ASSERT_TRUE(s.Save(TSettings::FileName));
         EXPECT_EQ(ReadFile(TSettings::FileName), c.Saved);
         EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
             << "no temporary file stays behind";
@@ -128,7 +164,7 @@ TEST_F(SettingsFile, LoadNormalisesBreaksAndSaveWritesCrLf) {
 }
 
 TEST_F(SettingsFile, SaveOfTheDefaultsCreatesTheFile) {
-    ASSERT_TRUE(TSettings().Save());
+    ASSERT_TRUE(TSettings().Save(TSettings::FileName));
     EXPECT_EQ(ReadFile(TSettings::FileName), DesignText);
 }
 
@@ -217,8 +253,8 @@ TEST(Settings, MissingLinesReadAsEmptyAndTheirDefault) {
     TSettings s;
     s.SetText("3\r\n4\r\n");
     EXPECT_EQ(s.Count(), 2);
-    EXPECT_EQ(s.IntLine(0), 3);
-    EXPECT_EQ(s.IntLine(1), 4);
+    EXPECT_EQ(s.IntLine(slLatitudeEntry), 3);
+    EXPECT_EQ(s.IntLine(slLongitudeEntry), 4);
     for (int i = 2; i < 12; ++i) {
         EXPECT_EQ(s.Line(i), "") << "line " << i;
         EXPECT_EQ(s.IntLine(i), DesignInts[i]) << "line " << i;
@@ -230,32 +266,41 @@ TEST(Settings, MissingLinesReadAsEmptyAndTheirDefault) {
 struct TLoadFailure {
     const char* Name;
     std::function<void()> Prepare;
+    TLoadResult Result;
+    const char* Path = TSettings::FileName;  // what is loaded
 };
 
+// Only nothing at all at the path is a first start; everything else there is reported.
 TEST_F(SettingsFile, LoadFailureKeepsTheLines) {
     const TLoadFailure cases[] = {
-        {"no file", [] {}},
-        {"a directory of that name", [] { fs::create_directory(TSettings::FileName); }},
+        {"no file", [] {}, lrNoFile},
+        {"a directory of that name", [] { fs::create_directory(TSettings::FileName); },
+         lrUnreadable},
         {"a FIFO of that name: refused without waiting for a writer",
-         [] { ASSERT_EQ(::mkfifo(TSettings::FileName, 0600), 0); }},
+         [] { ASSERT_EQ(::mkfifo(TSettings::FileName, 0600), 0); }, lrUnreadable},
         // Reading /proc/self/mem at offset 0 fails with EIO, also for root, whom no file
         // permission stops: a regular file that cannot be read.
         {"a file whose reading fails",
-         [] { fs::create_symlink("/proc/self/mem", TSettings::FileName); }},
+         [] { fs::create_symlink("/proc/self/mem", TSettings::FileName); }, lrUnreadable},
         {"one byte over the size limit",
-         [] { WriteFile(TSettings::FileName, std::string(TSettings::MaxFileSize + 1, '1')); }},
-        {"a dangling link", [] { fs::create_symlink("nowhere", TSettings::FileName); }},
+         [] { WriteFile(TSettings::FileName, std::string(TSettings::MaxFileSize + 1, '1')); },
+         lrUnreadable},
+        {"a dangling link", [] { fs::create_symlink("nowhere", TSettings::FileName); },
+         lrUnreadable},
+        {"a path through a file", [] { WriteFile("plain", "x"); }, lrUnreadable,
+         "plain/svpref.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         fs::remove_all(TSettings::FileName);
+        fs::remove_all("plain");
         c.Prepare();
         TSettings s;
-        s.SetLine(0, "77");
-        EXPECT_FALSE(s.Load());
-        EXPECT_EQ(s.Line(0), "77");
+        s.SetLine(slLatitudeEntry, "77");
+        EXPECT_EQ(s.Load(c.Path), c.Result);
+        EXPECT_EQ(s.Line(slLatitudeEntry), "77");
         EXPECT_EQ(s.Count(), 12);
-        EXPECT_EQ(s.Line(11), "0");
+        EXPECT_EQ(s.Line(slCoordinateFormat), "0");
     }
 }
 
@@ -264,8 +309,8 @@ TEST_F(SettingsFile, FileAtTheSizeLimitLoads) {
     data.replace(0, 4, "-5\r\n");
     WriteFile(TSettings::FileName, data);
     TSettings s;
-    ASSERT_TRUE(s.Load());
-    EXPECT_EQ(s.IntLine(0), -5);
+    ASSERT_TRUE(s.Load(TSettings::FileName) == lrLoaded);
+    EXPECT_EQ(s.IntLine(slLatitudeEntry), -5);
     EXPECT_EQ(s.Count(), static_cast<int>(TSettings::MaxFileSize) - 3);
 }
 
@@ -275,10 +320,10 @@ TEST_F(SettingsFile, FileWithoutNewlinesLoadsAsOneLine) {
         data += static_cast<char>(i % 256 == '\r' || i % 256 == '\n' ? 'x' : i % 256);
     WriteFile(TSettings::FileName, data);
     TSettings s;
-    ASSERT_TRUE(s.Load());
+    ASSERT_TRUE(s.Load(TSettings::FileName) == lrLoaded);
     EXPECT_EQ(s.Count(), 1);
-    EXPECT_EQ(s.Line(0), data);
-    EXPECT_EQ(s.IntLine(0), 59);
+    EXPECT_EQ(s.Line(slLatitudeEntry), data);
+    EXPECT_EQ(s.IntLine(slLatitudeEntry), 59);
 }
 
 // Runs Breakage and then a save in a child process, so that dropped privileges or a
@@ -288,9 +333,9 @@ int SaveInChild(const std::function<bool()>& Breakage) {
     if (pid == 0) {
         if (!Breakage()) ::_exit(3);
         TSettings s;
-        s.SetLine(0, "1");
+        s.SetLine(slLatitudeEntry, "1");
         s.SetLine(12, std::string(100000, 'z'));
-        ::_exit(s.Save() ? 1 : 0);
+        ::_exit(s.Save(TSettings::FileName) ? 1 : 0);
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -366,15 +411,15 @@ TEST_F(SettingsFile, SaveFailsWhenTheDirectoryIsGone) {
     // A removed current directory takes no new entries, for root as for anyone.
     fs::remove(Folder);
     ASSERT_FALSE(fs::exists(Folder));
-    EXPECT_FALSE(TSettings().Save());
+    EXPECT_FALSE(TSettings().Save(TSettings::FileName));
     EXPECT_FALSE(fs::exists(Folder));
 }
 
 TEST_F(SettingsFile, SaveFailsWhenTheNameIsTakenByADirectory) {
-    // The temporary file is written in full; only the rename over the name fails.
+    // Refused before anything is written.
     fs::create_directory(TSettings::FileName);
     WriteFile(fs::path(TSettings::FileName) / "inside", "x");
-    EXPECT_FALSE(TSettings().Save());
+    EXPECT_FALSE(TSettings().Save(TSettings::FileName));
     EXPECT_EQ(ReadFile(fs::path(TSettings::FileName) / "inside"), "x");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{TSettings::FileName})
         << "no temporary file stays behind";
@@ -384,7 +429,7 @@ TEST_F(SettingsFile, SaveKeepsTheModeAndTheLinkOfTheFileItReplaces) {
     WriteFile("elsewhere.ini", "old\r\n");
     fs::permissions("elsewhere.ini", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("elsewhere.ini", TSettings::FileName);
-    ASSERT_TRUE(TSettings().Save());
+    ASSERT_TRUE(TSettings().Save(TSettings::FileName));
     EXPECT_TRUE(fs::is_symlink(TSettings::FileName)) << "the link is written through";
     EXPECT_EQ(ReadFile("elsewhere.ini").substr(0, 4), "59\r\n");
     EXPECT_EQ(fs::status("elsewhere.ini").permissions(),
@@ -398,13 +443,13 @@ TEST_F(SettingsFile, SaveKeepsTheModeAndTheLinkOfTheFileItReplaces) {
 TEST_F(SettingsFile, SaveReplacesTheOldFile) {
     WriteFile(TSettings::FileName, "old\r\nfile\r\nwith\r\nmore\r\nlines\r\n");
     TSettings s;
-    s.SetLine(5, "1");
-    ASSERT_TRUE(s.Save());
+    s.SetLine(slFishDays, "1");
+    ASSERT_TRUE(s.Save(TSettings::FileName));
     EXPECT_EQ(ReadFile(TSettings::FileName),
               "59\r\n-18\r\n1\r\n12\r\n0\r\n1\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n");
     TSettings again;
-    ASSERT_TRUE(again.Load());
-    EXPECT_EQ(again.Line(5), "1");
+    ASSERT_TRUE(again.Load(TSettings::FileName) == lrLoaded);
+    EXPECT_EQ(again.Line(slFishDays), "1");
     EXPECT_EQ(again.Count(), 12);
 }
 
@@ -434,7 +479,7 @@ TEST_F(SettingsFile, SaveRemovesTemporariesOfKilledSaves) {
     for (const auto& name : kept) WriteFile(name, "x");
     fs::create_symlink("elsewhere", base + "." + dead + ".1.tmp");  // not a regular file
 
-    ASSERT_TRUE(TSettings().Save());
+    ASSERT_TRUE(TSettings().Save(TSettings::FileName));
     EXPECT_EQ(ReadFile(TSettings::FileName), DesignText);
     std::vector<std::string> expected = kept;
     expected.push_back(TSettings::FileName);
@@ -457,9 +502,121 @@ TEST_F(SettingsFile, SaveThroughALinkRemovesStaleTemporariesBesideItsTarget) {
     const std::string stale = "real/target.ini." + std::to_string(child) + ".0.tmp";
     WriteFile(stale, "5");
     fs::create_symlink("real/target.ini", TSettings::FileName);
-    ASSERT_TRUE(TSettings().Save());
+    ASSERT_TRUE(TSettings().Save(TSettings::FileName));
     EXPECT_EQ(ReadFile("real/target.ini"), DesignText);
     EXPECT_FALSE(fs::exists(stale));
+}
+
+struct TNotAFile {
+    const char* Name;
+    std::function<bool(const char*)> Make;  // makes it at the name; false: not possible here
+};
+
+// What stands at Name: its type, its device number and a link's target, for "nothing
+// changed".
+std::string Kind(const fs::path& Name) {
+    struct stat st {};
+    if (::lstat(Name.c_str(), &st) != 0) return "none";
+    std::string kind = std::to_string(st.st_mode & S_IFMT) + ":" + std::to_string(st.st_rdev);
+    if (S_ISLNK(st.st_mode)) kind += "->" + fs::read_symlink(Name).string();
+    return kind;
+}
+
+// Only a regular file is replaced: a device, a FIFO, a socket or a folder at the name, or
+// at the end of a link there, makes the save fail with everything left as it was (a save
+// as root would otherwise put a file in the place of the device).
+TEST_F(SettingsFile, SaveRefusesWhatIsNotARegularFile) {
+    const TNotAFile things[] = {
+        {"a device",
+         [](const char* Name) {
+             return ::geteuid() == 0 && ::mknod(Name, S_IFCHR | 0666, makedev(1, 3)) == 0;
+         }},
+        {"a FIFO", [](const char* Name) { return ::mkfifo(Name, 0600) == 0; }},
+        {"a socket",
+         [](const char* Name) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", Name);
+             const bool bound =
+                 fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) ::close(fd);
+             return bound;
+         }},
+        {"a folder", [](const char* Name) { return fs::create_directory(Name); }},
+    };
+    for (const auto& thing : things) {
+        for (const bool throughLink : {false, true}) {
+            SCOPED_TRACE(std::string(thing.Name) + (throughLink ? " through a link" : ""));
+            for (const auto& entry : FolderEntries()) fs::remove_all(Folder / entry);
+            const char* made = throughLink ? "thing" : TSettings::FileName;
+            if (!thing.Make(made)) {
+                std::cout << "not run: " << thing.Name << " needs root to be made\n";
+                continue;
+            }
+            if (throughLink) fs::create_symlink("thing", TSettings::FileName);
+            std::vector<std::string> before = FolderEntries();
+            std::sort(before.begin(), before.end());
+            const std::string kindBefore = Kind(made), linkBefore = Kind(TSettings::FileName);
+
+            EXPECT_FALSE(TSettings().Save(TSettings::FileName));
+            std::vector<std::string> after = FolderEntries();
+            std::sort(after.begin(), after.end());
+            EXPECT_EQ(after, before) << "nothing made, nothing removed";
+            EXPECT_EQ(Kind(made), kindBefore);
+            EXPECT_EQ(Kind(TSettings::FileName), linkBefore);
+        }
+    }
+}
+
+// A temporary named after a process that still runs is left alone also when the process
+// belongs to another user, for whom kill() says EPERM, not ESRCH. As root: a root child
+// sleeps, and a second child, as the unprivileged "nobody", runs the clean-up. As another
+// user: process 1, root's, is the live process of another user.
+TEST_F(SettingsFile, TheCleanUpKeepsTemporariesOfAnotherUsersLiveProcess) {
+    const bool root = ::geteuid() == 0;
+    pid_t live = 1;
+    if (root) {
+        live = ::fork();
+        ASSERT_GE(live, 0);
+        if (live == 0)
+            for (;;) ::pause();
+    } else if (::kill(1, 0) == 0 || errno != EPERM) {
+        GTEST_SKIP() << "neither root nor a process of another user to stand for a live save";
+    }
+    const pid_t dead = ::fork();
+    if (dead == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(dead, &status, 0);
+    const std::string base = TSettings::FileName;
+    const std::string ofLive = base + "." + std::to_string(live) + ".0.tmp";
+    const std::string ofDead = base + "." + std::to_string(dead) + ".0.tmp";
+    WriteFile(ofLive, "59\r\n");
+    WriteFile(ofDead, "59\r\n");
+    const std::string target = (Folder / TSettings::FileName).string();
+
+    int cleaner = 0;
+    if (root) {
+        fs::permissions(Folder, fs::perms::all);  // nobody may enter and remove there
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            if (::access(Folder.c_str(), W_OK | X_OK) != 0) ::_exit(4);
+            if (::kill(live, 0) == 0 || errno != EPERM) ::_exit(5);
+            FileReplace::RemoveStaleTemporaries(target);
+            ::_exit(0);
+        }
+        ::waitpid(child, &status, 0);
+        cleaner = WIFEXITED(status) ? WEXITSTATUS(status) : 100;
+        ::kill(live, SIGKILL);
+        ::waitpid(live, &status, 0);
+    } else {
+        FileReplace::RemoveStaleTemporaries(target);
+    }
+    if (cleaner == 4) GTEST_SKIP() << "nobody cannot reach the temporary folder " << Folder;
+    ASSERT_EQ(cleaner, 0) << "the clean-up as nobody could not be set up";
+    EXPECT_TRUE(fs::exists(ofLive)) << "the temporary of a live process of another user stays";
+    EXPECT_FALSE(fs::exists(ofDead)) << "the clean-up ran: a dead process's temporary is gone";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: each input is written as svpref.ini into a private temporary
 // directory and goes through the real file loader, then through every reader the
 // start-up uses. Besides crashes, hangs, leaks and sanitizer reports it stops on a broken
@@ -55,11 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     Check(WriteInput(Data, Size), "the input can be written");
 
     TSettings settings;
-    settings.SetLine(0, "sentinel");
-    const bool loaded = settings.Load();
+    settings.SetLine(slLatitudeEntry, "sentinel");
+    const bool loaded = settings.Load(TSettings::FileName) == lrLoaded;
     Check(loaded == (Size <= TSettings::MaxFileSize), "a file within the limit loads");
     if (!loaded) {
-        Check(settings.Line(0) == "sentinel", "a failed load keeps the lines");
+        Check(settings.Line(slLatitudeEntry) == "sentinel", "a failed load keeps the lines");
         return 0;
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real TForm1 for the reliability programs: built offscreen in a temporary current
 // directory, with message boxes, launches and opened links recorded instead of shown or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user actions on the real window: clicks (left, right, double) and pointer moves
 // anywhere on what is shown, keys on the lists, the calendar and the boxes, selections in
 // the nine lists, ticks of the form's timers, clicks on the tray icon (its menu closed
@@ -88,18 +89,18 @@ bool LineInRange(int Index, const std::string& Text) {
         return V >= Low && V <= High;
     };
     switch (Index) {
-        case 0:
+        case slLatitudeEntry:
             return InRange(0, 179);  // ListLat1
-        case 1:
+        case slLongitudeEntry:
             return InRange(0, 361);  // ListLong1
-        case 2:
+        case slOffsetHours:
             return InRange(-12, 13);  // whole hours of the offset
-        case 3:
+        case slZoneRow:
             return InRange(0, 24);  // ListBox3
-        case 6:
+        case slHalfHour:
             return Text == "0" || Text == "0.5";
-        case 7:
-        case 8:
+        case slLatitudeHundredths:
+        case slLongitudeHundredths:
             return InRange(0, 99);  // ListLat2, ListLong2
         default:
             return Text == "0" || Text == "1";
@@ -108,7 +109,8 @@ bool LineInRange(int Index, const std::string& Text) {
 
 void CheckSettingsFile(const char* When) {
     TSettings S;
-    if (!S.Load()) return Fault(std::string(When) + ": svpref.ini does not load");
+    if (S.Load(TSettings::FileName) != lrLoaded)
+        return Fault(std::string(When) + ": svpref.ini does not load");
     if (S.Count() != TSettings::DesignLineCount)
         return Fault(std::string(When) + ": svpref.ini has " + std::to_string(S.Count()) +
                      " lines");
@@ -278,7 +280,6 @@ int main(int argc, char** argv) {
     {
         Reliability::TFormHarness H;
         TForm1& Form = H.Start(DateUtils::EncodeDate(2000, 1, 1) + 0.5, true);
-        H.Messages.removeAll(QStringLiteral("An error occurred while loading preferences"));
         for (Step = 1; Step <= Steps && Faults < 20; ++Step) {
             OneStep(H, Form, Seed);
             CheckStep(H, Form);
@@ -290,7 +291,7 @@ int main(int argc, char** argv) {
         CheckStep(H, Form);
         CheckSettingsFile("at the end");
         TSettings Loaded;
-        if (Loaded.Load() && Loaded.Text() != Form.Settings().Text())
+        if (Loaded.Load(TSettings::FileName) == lrLoaded && Loaded.Text() != Form.Settings().Text())
             Fault("the file differs from the window's lines");
         std::printf("form_monkey: %ld steps, %ld saves checked, window %s, %d faults\n", Steps,
                     Saves, Form.isVisible() ? "shown" : "hidden", Faults);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every day of a span of years at six places, through the window's own chain: the place set
 // in the coordinate and zone lists as a user picks it, the year and month in their lists and
 // each day in the calendar, whose change runs the window's CalendarChange (UpdateCalendar
@@ -142,7 +143,6 @@ int main(int argc, char** argv) {
     for (const TPlace& Place : Places) {
         Reliability::TFormHarness H;
         TForm1& Form = H.Start(DateUtils::EncodeDate(2000, 1, 1) + 0.5, false);
-        H.Messages.clear();  // the first start's box about the missing settings file
         // As a user picks them: each selection runs its list's handler.
         H.List("ListLat1")->setCurrentRow(Place.LatRow);
         H.List("ListLat2")->setCurrentRow(Place.LatHundredths);

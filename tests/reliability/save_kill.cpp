@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kill -9 of a saving process at random moments. A child saves svpref.ini over and over,
 // alternating between two texts of different lengths; the parent kills it after a random
 // delay of up to three saves' time (fork included) and then checks the file: it must be the
@@ -49,12 +50,12 @@ TSettings Text(bool Second) {
     TSettings S;
     if (Second) {
         // Longer than the first in several lines, so a mix of the two is seen.
-        S.SetLine(0, "123");
-        S.SetLine(1, "332");
-        S.SetLine(3, "22");
-        S.SetLine(7, "90");
-        S.SetLine(8, "20");
-        S.SetLine(5, "1");
+        S.SetLine(slLatitudeEntry, "123");
+        S.SetLine(slLongitudeEntry, "332");
+        S.SetLine(slZoneRow, "22");
+        S.SetLine(slLatitudeHundredths, "90");
+        S.SetLine(slLongitudeHundredths, "20");
+        S.SetLine(slFishDays, "1");
     }
     return S;
 }
@@ -62,7 +63,7 @@ TSettings Text(bool Second) {
 [[noreturn]] void SaveForever(int Limit) {
     const TSettings A = Text(false), B = Text(true);
     for (long I = 0; Limit < 0 || I < Limit; ++I)
-        if (!(I % 2 ? A : B).Save()) ::_exit(3);
+        if (!(I % 2 ? A : B).Save(TSettings::FileName)) ::_exit(3);
     ::_exit(0);
 }
 
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
                 Kills, Folder.c_str());
 
     const std::string Old = Text(false).Text(), New = Text(true).Text();
-    if (!Text(false).Save()) return 2;
+    if (!Text(false).Save(TSettings::FileName)) return 2;
 
     // The time of one save in a child, fork and exit included, averaged over 50.
     const auto T0 = std::chrono::steady_clock::now();
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
         if (Left > MostTemporaries) MostTemporaries = Left;
     }
     // A last save, as the next run of the program makes.
-    if (!Text(false).Save()) return 1;
+    if (!Text(false).Save(TSettings::FileName)) return 1;
     const int AtEnd = Temporaries(Folder);
     std::printf("%ld kills: %ld old, %ld new, %ld torn or empty, %ld missing\n", Kills, Whole[0],
                 Whole[1], Torn, Missing);

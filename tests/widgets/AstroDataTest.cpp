@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day astro data of the calendar: the six times of the local day, the fields kept while the
 // option is off, the season of the selected day, and the calendar's values being those of a
 // fresh computation by DayAstro and the local day's events (whose own rules are tested in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar tests need a QApplication (widgets, fonts, the style) on the offscreen platform.
 #include <gtest/gtest.h>
 

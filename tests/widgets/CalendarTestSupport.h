@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the calendar tests: a fixed clock, the event recorder and date helpers.
 

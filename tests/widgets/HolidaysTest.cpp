@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holidays in the calendar: the selected day's code and name, the codes of the displayed
 // month, the option, and the season days of the displayed year. The rules' own cases are in
 // tests/model/HolidaysTest.cpp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar under the keyboard and the mouse, and the cell size that follows its size.
 #include <gtest/gtest.h>
 

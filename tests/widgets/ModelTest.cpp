@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's data model: construction, the date writes with their notifications, the
 // month change, the grid layout and the property writes.
 #include <gtest/gtest.h>

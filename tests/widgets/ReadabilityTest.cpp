@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calendar's texts under a dark colour scheme and in other languages: every text stands
 // out from its cell by at least 4.5:1, and every weekday name fits its header cell. Checked
 // on the pixels of the control rendered under the offscreen platform.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program end to end under Wine, as a user gets it: the installer, run silently,
 # puts it in place; the program, started as its Start-menu entry starts it, comes up with its
 # window and its notification-area icon; MINIMIZE, the menu's Open, SAVE SETTINGS and EXIT do
@@ -155,17 +156,11 @@ spread() {
 xdotool mousemove 0 0
 wine "$install_dir/selvane.exe" --settings-dir=xdg >"$OUT/program.log" 2>&1 &
 PID=$!
-box=''
-until_true 60 message_box >/dev/null && box=$(message_box)
-expect "a first start says there are no settings yet" test -n "$box"
-if [ -n "$box" ]; then
-    snap "$OUT/01-load-error-box.png"
-    expect "its OK closes it" press_ok "$box"
-fi
-until_true 30 main_window >/dev/null || true
+until_true 60 main_window >/dev/null || true
 WIN=$(main_window || true)
-expect "the window comes up, 800 x 480" test -n "$WIN"
+expect "a first start shows the window, 800 x 480" test -n "$WIN"
 [ -n "$WIN" ] || finish
+expect "and no box: no settings file is no failure" not until_true 2 message_box
 until_true 10 viewable "$WIN"
 # The client area: the frame's border is as wide at the sides as at the bottom.
 read -r WX WY ww wh < <(geometry "$WIN")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wine_session.sh — sourced by the checks of the Windows program under Wine. Starts a
 # private session: an X server (Xvfb, picking its own display with -displayfd, with a
 # cookie of its own) and a fresh Wine prefix with its wineserver kept up between programs;

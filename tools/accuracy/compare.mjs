@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares Selvane's own results, printed by the accuracy probe, with Astronomy Engine over
 // seeded random days 1600-2999 and places within 65 degrees of the equator, every season
 // start 1600-2999 and every month view 1600-2999. Prints Markdown tables to standard output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the true phase instants of the window's tooltips (TimeFunc::MoonPhaseInstants,
 // printed by the phase probe for every month of 1600-2999) with Astronomy Engine's moon
 // quarters, which it finds from its own Sun and Moon with its own Delta T. Prints a Markdown

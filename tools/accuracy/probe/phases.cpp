@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phase probe: the true phase instants of the window's tooltips, TimeFunc::MoonPhaseInstants,
 // for every month of a span of years.
 //

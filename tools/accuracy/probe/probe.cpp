@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accuracy probe: the program's own results for a list of days and places, computed by the
 // project's astronomy library and lunar model with the same calls and arguments the calendar's
 // day astronomy and the month view use (model/DayAstro.cpp, model/MonthPhases.cpp), at a time
