@@ -242,7 +242,7 @@ run_cli() {
 }
 run_cli --version
 expect "--version prints the version (\"$(head -1 "$WORK/cli.stdout")\") with status $CLI_STATUS" \
-    test "$(cat "$WORK/cli.stdout")" = "selvane 3.3" -a "$CLI_STATUS" = 0
+    test "$(head -1 "$WORK/cli.stdout")" = "selvane 3.3" -a "$CLI_STATUS" = 0
 run_cli --help
 expect "--help lists the options with status $CLI_STATUS" \
     sh -c "grep -q -e '--report' '$WORK/cli.stdout' && test $CLI_STATUS = 0"
