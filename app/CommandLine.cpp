@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -285,12 +286,26 @@ TOptions Parse(const QStringList& Arguments) {
 }
 
 QString SettingsFolder(const QString& Value) {
-    if (Value == QLatin1String(XdgValue))
+    if (Value == QLatin1String(XdgValue)) {
+#ifdef _WIN32
+        // The user's roaming application-data folder (%APPDATA%) with the program's folder in
+        // it. QStandardPaths appends the organisation's and the application's names where
+        // they are set; taken off again, the folder is the same before the application
+        // object exists and after.
+        QString Base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        for (const QString& Name :
+             {QCoreApplication::applicationName(), QCoreApplication::organizationName()})
+            if (!Name.isEmpty() && Base.endsWith(QLatin1Char('/') + Name))
+                Base.chop(Name.size() + 1);
+        return QDir::cleanPath(Base + QStringLiteral("/Selvane"));
+#else
         // The folder QStandardPaths::AppConfigLocation names for a program called selvane;
         // the application's own name keeps its capital for the window system.
         return QDir::cleanPath(
             QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
             QStringLiteral("/selvane"));
+#endif
+    }
     return QDir::cleanPath(QFileInfo(Value).absoluteFilePath());
 }
 

@@ -2,6 +2,7 @@
 #include "FormControls.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -31,9 +32,12 @@ public:
 
 void RegisterSubstitutes() {
     static const bool Done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+        // Arial's metrics are Liberation Sans's and Arimo's, and every Windows has it; Segoe
+        // UI and DejaVu Sans are the last resorts, wider.
+        QFont::insertSubstitutions(
+            QStringLiteral("MS Sans Serif"),
+            {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+             QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     (void)Done;
@@ -44,6 +48,22 @@ void RegisterSubstitutes() {
 QFont UiFont(int PixelSize, bool Bold) {
     RegisterSubstitutes();
     QFont Font(QStringLiteral("MS Sans Serif"));
+#ifdef _WIN32
+    // Windows has an "MS Sans Serif" of its own, a bitmap face in a few fixed sizes without
+    // a bold one, that the font database takes before any substitute: the window asks for
+    // the first substitute installed by its name.
+    const QStringList Installed = QFontDatabase::families();
+    for (const QString& Family : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
+        if (Installed.contains(Family, Qt::CaseInsensitive)) {
+            Font.setFamily(Family);
+            break;
+        }
+    }
+    // Hinted only vertically, as Linux's fonts usually are: Windows then lays the text out
+    // with DirectWrite's fractional advances instead of GDI's whole pixels per letter, which
+    // widen an 11-pixel line by a few pixels, past the edges the layout keeps.
+    Font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     Font.setPixelSize(PixelSize);
     Font.setBold(Bold);
     return Font;

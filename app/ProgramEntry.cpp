@@ -9,10 +9,12 @@
 #include <optional>
 
 #include "CommandLine.h"
+#include "Console.h"
 #include "FmxUtils.h"
 #include "FormStart.h"
 #include "IcsExport.h"
 #include "MainForm.h"
+#include "ProgramStyle.h"
 #include "Report.h"
 #include "SingleInstance.h"
 
@@ -25,6 +27,7 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }
 
 int Usage(const QString& Message) {
+    Console::AttachToParent();
     QTextStream(stderr) << "selvane: " << CommandLine::OneLine(Message) << '\n';
     return 2;
 }
@@ -51,6 +54,9 @@ int RunProgram(int argc, char* argv[]) {
     // with them.
     const QStringList Arguments = ArgumentsOf(argc, argv);
     CommandLine::TOptions Options = CommandLine::Parse(Arguments);
+    // What prints goes to the terminal the program was started from. The window stays
+    // apart from it: a program attached to a console ends when that console is closed.
+    if (Options.Action != CommandLine::caWindow) Console::AttachToParent();
     std::optional<QApplication> App;
     if (Options.Action == CommandLine::caError && Options.MaybeQtOption) {
         // Perhaps an option of the toolkit's that Parse does not know: the application
@@ -90,6 +96,7 @@ int RunProgram(int argc, char* argv[]) {
     Start.RestartArguments = CommandLine::RelaunchArguments(Arguments, Start.SettingsFolder);
 
     if (!App) App.emplace(argc, argv);
+    UseProgramStyle(Arguments);
     QApplication::setApplicationName(QStringLiteral("Selvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Selvane 3.3"));
     QApplication::setApplicationVersion(QString::fromLatin1(CommandLine::Version));

@@ -332,3 +332,28 @@ TEST_F(Restart, PassesTheProgramsArguments) {
     EXPECT_EQ(Launches[0].Program, Form->OwnExecutable());
     EXPECT_EQ(Launches[0].Arguments, Given);
 }
+
+#ifdef _WIN32
+// On Windows "xdg" names the user's roaming application-data folder, %APPDATA%\Selvane: the
+// same before the application's names are set (the command line is read first) and after.
+TEST(CommandLine, XdgNamesTheApplicationDataFolderOnWindows) {
+    const QString Expected =
+        QDir::cleanPath(QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"))) +
+        QStringLiteral("/Selvane");
+    ASSERT_NE(Expected, QStringLiteral("/Selvane")) << "APPDATA is not set";
+    const QString OldName = QCoreApplication::applicationName();
+    const QString OldOrganization = QCoreApplication::organizationName();
+    const struct {
+        const char* Name;
+        const char* Organization;
+    } Cases[] = {{"", ""}, {"selvane", ""}, {"Selvane", "Someone"}};
+    for (const auto& Case : Cases) {
+        QCoreApplication::setApplicationName(QString::fromLatin1(Case.Name));
+        QCoreApplication::setOrganizationName(QString::fromLatin1(Case.Organization));
+        EXPECT_EQ(SettingsFolder(QStringLiteral("xdg")).toLower(), Expected.toLower())
+            << "application " << Case.Name << ", organisation " << Case.Organization;
+    }
+    QCoreApplication::setApplicationName(OldName);
+    QCoreApplication::setOrganizationName(OldOrganization);
+}
+#endif

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The text output of a program built as a GUI program. On Windows such a program starts
+// without a console of its own, so a double click opens no console window; started from a
+// terminal, its help, version and report must still reach that terminal.
+namespace Console {
+
+// Connects stdout and stderr to the console of the process that started this one, where
+// they are not already a file or a pipe, and when that process has a console. Called
+// before any output; later calls do nothing. Does nothing where programs always inherit
+// their terminal.
+void AttachToParent();
+
+}  // namespace Console
