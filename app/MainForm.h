@@ -375,6 +375,10 @@ public:
     // of the day cells they fall on. Changes no text; a month the library cannot compute
     // gets no tips.
     void UpdatePhaseTips();
+    // The same, when they are out of date: the tooltip event of the four labels and of the
+    // calendar runs it first, so that a new month or offset computes no instants until a
+    // tip is asked for.
+    void EnsurePhaseTips();
     // The sun rows' tooltip for the day shown, when it is out of date (their tooltip
     // event runs it first).
     void UpdateDarkHoursTip();
@@ -383,6 +387,10 @@ public:
     static QString HourMinuteFormat(const QString& TimeFormat);
 
 private:
+    // Marks the phase tips out of date (the phase display and an offset change do).
+    void PhaseTipsOutOfDate();
+    bool PhaseTipsStale_ = false;
+    QObject* PhaseTipFilter_ = nullptr;
     // The UT months' instants around the shown one.
     DayModel::TInstantCache PhaseTipInstants_;
 };

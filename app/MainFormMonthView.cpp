@@ -141,7 +141,7 @@ void TForm1::Button1Click() {
     SetCaption(firstq, QString::fromStdString(Month.FirstQuarter));
     SetCaption(fullmoon, QString::fromStdString(Month.FullMoon));
     SetCaption(lastq, QString::fromStdString(Month.LastQuarter));
-    UpdatePhaseTips();
+    PhaseTipsOutOfDate();
     const DayModel::TFishMarks Marks = DayModel::FishMarks(Month, Checkfiske->isChecked());
     for (int Day = 1; Day <= Month.Days; ++Day)
         if (const std::optional<bool> Mark = Marks[static_cast<std::size_t>(Day)])

@@ -2,14 +2,17 @@
 // The true phase instants behind the month view's four phase days: the tooltips of the
 // principal-phase labels and of the calendar's day cells. The labels keep the days of the
 // mean lunar cycle; the tips give the day model's instants of the month (MonthInstants.h),
-// to the minute, in the window's local time.
+// to the minute, in the window's local time. They are made when one is asked for: a month's
+// instants cost more than the rest of a month change.
 
 #include <QDate>
+#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QStringList>
 #include <QTime>
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #include "DateUtils.h"
@@ -18,11 +21,44 @@
 #include "TimeText.h"
 #include "VXCal.h"
 
+namespace {
+
+// Brings the phase tips up to date before a label or the calendar shows one.
+class TPhaseTipFilter : public QObject {
+public:
+    explicit TPhaseTipFilter(TForm1* Form) : QObject(Form), Form_(Form) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::ToolTip) Form_->EnsurePhaseTips();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TForm1* Form_;
+};
+
+}  // namespace
+
+void TForm1::PhaseTipsOutOfDate() {
+    PhaseTipsStale_ = true;
+    if (PhaseTipFilter_) return;
+    PhaseTipFilter_ = new TPhaseTipFilter(this);
+    for (QWidget* Shower : std::initializer_list<QWidget*>{newmoon, firstq, fullmoon, lastq,
+                                                           VXCalendar})
+        if (Shower) Shower->installEventFilter(PhaseTipFilter_);
+}
+
+void TForm1::EnsurePhaseTips() {
+    if (PhaseTipsStale_) UpdatePhaseTips();
+}
+
 QString TForm1::HourMinuteFormat(const QString& TimeFormat) {
     return ::HourMinuteFormat(TimeFormat);
 }
 
 void TForm1::UpdatePhaseTips() {
+    PhaseTipsStale_ = false;
     const int Year = SelYear_, Month = SelMonth_;
     if (Month < 1 || Month > 12) return;  // before the first phase display
 

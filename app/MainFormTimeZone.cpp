@@ -81,7 +81,7 @@ void TForm1::ListBox3Click() {
     Settings_.SetLine(slZoneRow, std::to_string(Index));
     VXCalendar->UpdateCalendar(TimeOffset_);
     // The phase tips follow the offset also where no phase display runs below.
-    UpdatePhaseTips();
+    PhaseTipsOutOfDate();
     if (StartupDone_) CalendarChange();
 }
 

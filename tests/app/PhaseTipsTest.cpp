@@ -35,7 +35,15 @@ protected:
         TFormTest::SetUp();
         WriteSettings(LinesWith({{slOffsetHours, "0"}}));
     }
-    QString Tip(const char* Name) const { return Label(Name)->toolTip(); }
+    // The tip as the pointer resting on the label asks for it.
+    QString Tip(const char* Name) const {
+        AskForTip(Label(Name));
+        return Label(Name)->toolTip();
+    }
+    static void AskForTip(QWidget* Shower) {
+        QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Shower->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(Shower, &Help);
+    }
     // To a month through the two lists, as the user picks it.
     void ShowMonth(int Year, int Month) {
         SelectRow("ListBox1", Year - 1600);
@@ -64,6 +72,7 @@ protected:
     }
     // Every day hint of the calendar, by day.
     std::map<int, QString> DayHints() const {
+        AskForTip(Cal());
         std::map<int, QString> Hints;
         for (int Day = 1; Day <= 31; ++Day)
             if (!Cal()->DayHint(Day).isEmpty()) Hints[Day] = Cal()->DayHint(Day);

@@ -157,6 +157,8 @@ protected:
         const QJsonArray Instants = J[QStringLiteral("phaseInstants")].toArray();
         EXPECT_GE(Instants.size(), 3);
         for (const auto& [Kind, Name] : Kinds) {
+            QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Label(Name)->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(Label(Name), &Help);  // as the pointer asks for the tip
             const QString Tip = Label(Name)->toolTip();
             const QStringList Tips = Tip.split(u'\n', Qt::SkipEmptyParts);
             QStringList Minutes;
