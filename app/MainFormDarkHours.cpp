@@ -3,40 +3,22 @@
 // window's offset, as the tooltip of the sun's rows (their captions and times). A night
 // takes a few milliseconds to compute, which a click in the calendar need not wait for:
 // the tip is made when a row's tooltip is asked for.
-#include <QEvent>
+
 #include <QLabel>
 #include <exception>
 
 #include "DarkHours.h"
 #include "DarkHoursText.h"
 #include "MainForm.h"
+#include "TipRequest.h"
 #include "VXCal.h"
-
-namespace {
-
-// Brings the rows' tip up to date before the label shows it.
-class TDarkHoursTipFilter : public QObject {
-public:
-    explicit TDarkHoursTipFilter(TForm1* Form) : QObject(Form), Form_(Form) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::ToolTip) Form_->UpdateDarkHoursTip();
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    TForm1* Form_;
-};
-
-}  // namespace
 
 void TForm1::ShowDarkHours() {
     DarkHoursStale_ = true;
     if (DarkHoursTipFilter_) return;
-    DarkHoursTipFilter_ = new TDarkHoursTipFilter(this);
-    for (QLabel* Row : {Label16, Label21, Label18, soluppgang, solhogstupp, solnedgang})
-        if (Row) Row->installEventFilter(DarkHoursTipFilter_);
+    DarkHoursTipFilter_ =
+        new TTipRequest(this, {Label16, Label21, Label18, soluppgang, solhogstupp, solnedgang},
+                        [this] { UpdateDarkHoursTip(); });
 }
 
 void TForm1::UpdateDarkHoursTip() {

@@ -6,47 +6,25 @@
 // instants cost more than the rest of a month change.
 
 #include <QDate>
-#include <QEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QStringList>
 #include <QTime>
 #include <array>
-#include <initializer_list>
 #include <vector>
 
 #include "DateUtils.h"
 #include "MainForm.h"
 #include "MonthInstants.h"
 #include "TimeText.h"
+#include "TipRequest.h"
 #include "VXCal.h"
-
-namespace {
-
-// Brings the phase tips up to date before a label or the calendar shows one.
-class TPhaseTipFilter : public QObject {
-public:
-    explicit TPhaseTipFilter(TForm1* Form) : QObject(Form), Form_(Form) {}
-
-protected:
-    bool eventFilter(QObject* Watched, QEvent* Event) override {
-        if (Event->type() == QEvent::ToolTip) Form_->EnsurePhaseTips();
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    TForm1* Form_;
-};
-
-}  // namespace
 
 void TForm1::PhaseTipsOutOfDate() {
     PhaseTipsStale_ = true;
     if (PhaseTipFilter_) return;
-    PhaseTipFilter_ = new TPhaseTipFilter(this);
-    for (QWidget* Shower : std::initializer_list<QWidget*>{newmoon, firstq, fullmoon, lastq,
-                                                           VXCalendar})
-        if (Shower) Shower->installEventFilter(PhaseTipFilter_);
+    PhaseTipFilter_ = new TTipRequest(this, {newmoon, firstq, fullmoon, lastq, VXCalendar},
+                                      [this] { EnsurePhaseTips(); });
 }
 
 void TForm1::EnsurePhaseTips() {

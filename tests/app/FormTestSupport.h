@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPoint>
@@ -34,6 +36,13 @@ inline void PrintTo(const QString& Text, std::ostream* Out) {
 }
 
 namespace FormTest {
+
+// A tooltip event on Shower, as the pointer resting on it sends: tips made when asked for
+// are made then.
+inline void AskForTip(QWidget* Shower) {
+    QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Shower->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(Shower, &Help);
+}
 
 inline TDateTime At(int Y, int M, int D, int H = 12, int Min = 0) {
     return DateUtils::EncodeDate(Y, M, D) + DateUtils::EncodeTime(H, Min, 0, 0);

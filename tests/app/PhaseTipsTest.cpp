@@ -40,10 +40,6 @@ protected:
         AskForTip(Label(Name));
         return Label(Name)->toolTip();
     }
-    static void AskForTip(QWidget* Shower) {
-        QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Shower->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(Shower, &Help);
-    }
     // To a month through the two lists, as the user picks it.
     void ShowMonth(int Year, int Month) {
         SelectRow("ListBox1", Year - 1600);

@@ -124,8 +124,7 @@ protected:
         // JSON is in it to the minute; no span at all where the tip says there is no night.
         // The tip as the pointer resting on a sun row asks for it.
         QLabel* SunRise = Label("soluppgang");
-        QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), SunRise->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(SunRise, &Help);
+        AskForTip(SunRise);
         const QString DarkTip = SunRise->toolTip();
         EXPECT_FALSE(DarkTip.isEmpty());
         EXPECT_EQ(R.value(QStringLiteral("Dark Hours:")), DarkTip);
@@ -157,8 +156,7 @@ protected:
         const QJsonArray Instants = J[QStringLiteral("phaseInstants")].toArray();
         EXPECT_GE(Instants.size(), 3);
         for (const auto& [Kind, Name] : Kinds) {
-            QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Label(Name)->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(Label(Name), &Help);  // as the pointer asks for the tip
+            AskForTip(Label(Name));
             const QString Tip = Label(Name)->toolTip();
             const QStringList Tips = Tip.split(u'\n', Qt::SkipEmptyParts);
             QStringList Minutes;
