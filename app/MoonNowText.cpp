@@ -17,7 +17,7 @@ QDate DateOf(TDateTime Local) {
 }
 
 QString DayText(TDateTime Local, const QString& Format) {
-    return QLocale::system().toString(DateOf(Local), Format);
+    return QLocale().toString(DateOf(Local), Format);  // the system's unless one is set
 }
 
 // "in 3 days", "tomorrow".

@@ -37,7 +37,7 @@ QString TimeText(TDateTime Value) {
 QString MinuteText(TDateTime Value) {
     if (!std::isfinite(Value)) return QStringLiteral("-");
     const long long Minutes = std::llround((Value - std::floor(Value)) * 1440.0) % 1440;
-    const QLocale Locale = QLocale::system();
+    const QLocale Locale;  // the system's unless the application sets another
     return Locale.toString(QTime(static_cast<int>(Minutes / 60), static_cast<int>(Minutes % 60)),
                            HourMinuteFormat(Locale.timeFormat(QLocale::ShortFormat)));
 }
