@@ -18,6 +18,11 @@ using Common::Centuries;
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
+// The sine of the Sun's equatorial horizontal parallax, 8.794" (Meeus (1991) eq. 39.1), the
+// same in every call: taken once, so that every compiler makes the same calls per position
+// (one that can evaluate the sine at compile time would otherwise drop it from some only).
+const long double SinOfSunParallax = SinD(8.794L / 3600);
+
 // Meeus (1991) eqs. 45.1 to 45.6: the Moon's fundamental arguments (not reduced; SinD and
 // CosD reduce them).
 struct TMoonArguments {
@@ -109,7 +114,7 @@ void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long d
 
     // Meeus (1991) ch. 39: equatorial horizontal parallax, eqs. 39.2 and 39.3
     const long double Delta = MoonDistanceKm(D);
-    P.Parallax = ArcSinD(SinD(8.794L / 3600) / (Delta / KmPerAU));
+    P.Parallax = ArcSinD(SinOfSunParallax / (Delta / KmPerAU));
     const long double Alpha = P.RightAscension;
     const long double Delta0 = P.Declination;
     const long double H = SiderealTime(D) - Longitude - Alpha;
