@@ -14,17 +14,12 @@
 #include "FormStart.h"
 #include "IcsExport.h"
 #include "MainForm.h"
+#include "ProgramArguments.h"
 #include "ProgramStyle.h"
 #include "Report.h"
 #include "SingleInstance.h"
 
 namespace {
-
-QStringList ArgumentsOf(int argc, char* argv[]) {
-    QStringList Arguments;
-    for (int I = 0; I < argc; ++I) Arguments << QString::fromLocal8Bit(argv[I]);
-    return Arguments;
-}
 
 int Usage(const QString& Message) {
     Console::AttachToParent();
@@ -52,7 +47,7 @@ int RunProgram(int argc, char* argv[]) {
     // The options are read before any application object exists, and the report, the help
     // and the version never make one: they need no display, whatever toolkit options come
     // with them.
-    const QStringList Arguments = ArgumentsOf(argc, argv);
+    const QStringList Arguments = ProgramArguments(argc, argv);
     CommandLine::TOptions Options = CommandLine::Parse(Arguments);
     // What prints goes to the terminal the program was started from. The window stays
     // apart from it: a program attached to a console ends when that console is closed.
