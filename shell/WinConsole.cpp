@@ -28,8 +28,9 @@ UINT ConsoleCodePage = 0;
 
 void RestoreCodePage() { SetConsoleOutputCP(ConsoleCodePage); }
 
-// The program writes UTF-8 ("°" in the report): a console shows it as such while the
-// program runs and gets its own code page back when the program ends.
+// The program's text reaches a console as UTF-16 (TextDevice); what a console is handed as
+// bytes (WriteFile) it reads as UTF-8 while the program runs, and it gets its own code page
+// back when the program ends.
 void ShowUtf8() {
     ConsoleCodePage = GetConsoleOutputCP();
     if (ConsoleCodePage != 0 && ConsoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
