@@ -60,7 +60,8 @@ long double SiderealTime(TDateTime D);       // Greenwich mean sidereal time, de
 void EclipticToEquatorial(TBodyPosition& P, TDateTime D);
 void SunPosition(TBodyPosition& P, TDateTime D);
 void MoonPosition(TBodyPosition& P, TDateTime D);
-// Latitude north positive, Longitude west positive, Height in metres.
+// P: the Moon's geocentric place at D, as MoonPosition gives it (its distance too), made
+// topocentric. Latitude north positive, Longitude west positive, Height in metres.
 void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long double Longitude,
                      long double Height);
 

@@ -116,7 +116,7 @@ void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long d
     const long double RhoCosPhi = CosD(u) + Height / 6378140 * CosD(Latitude);
 
     // Meeus (1991) ch. 39: equatorial horizontal parallax, eqs. 39.2 and 39.3
-    const long double Delta = MoonDistanceKm(D);
+    const long double Delta = P.Distance;
     P.Parallax = ArcSinD(SinOfSunParallax / (Delta / KmPerAU));
     const long double Alpha = P.RightAscension;
     const long double Delta0 = P.Declination;

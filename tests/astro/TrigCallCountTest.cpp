@@ -86,8 +86,9 @@ TEST(TrigCallCount, PerRoutine) {
         // 60 distance terms, 60 + 3 longitude terms, 60 + 6 latitude terms.
         {"MoonPosition", 129 + 37, 60 + 36, Count([&] { MoonPosition(P, Day); })},
         {"MoonDistanceKm", 0, 60, Count([] { MoonDistanceKm(Day); })},
-        // The sine of the Sun's parallax is taken once, at start-up.
-        {"MoonTopocentric", 6, 8 + 60, Count([&] {
+        // The sine of the Sun's parallax is taken once, at start-up; the distance is the
+        // geocentric place's.
+        {"MoonTopocentric", 6, 8, Count([&] {
              P = Moon;
              MoonTopocentric(P, Day, Lat, Long, 0);
          })},
@@ -99,7 +100,7 @@ TEST(TrigCallCount, PerRoutine) {
         // take one sine and two cosines more.
         {"CalcSunRise", 3 * 41 + 3 + 3 * 2 + 2 * 1, 3 * 37 + 2 + 3 * 3 + 2 * 2,
          Count([] { CalcSunRise(Day, Lat, Long); })},
-        {"CalcMoonRise", 4 * (166 + 6) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 68) + 2 + 3 * 3 + 2 * 2,
+        {"CalcMoonRise", 4 * (166 + 6) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 8) + 2 + 3 * 3 + 2 * 2,
          Count([] { CalcMoonRise(Day, Lat, Long); })},
         {"SeasonStart", 0, 26, Count([] { SeasonStart(2004, 1, 0); })},
     };
@@ -127,7 +128,7 @@ TEST(TrigCallCount, OneDaysFiguresMatchTheBenchmarksFloor) {
     // One illuminated fraction, the Moon's distance, three Moon and three Sun events on each
     // of the two days, the instants of June and its neighbours.
     EXPECT_EQ(Counted.Sin, 208 + 2 * (3 * 699 + 3 * 134) + Instants.Sin);
-    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 671 + 3 * 126) + Instants.Cos);
+    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 431 + 3 * 126) + Instants.Cos);
     EXPECT_EQ(Counted.Sin, OneDaysData::Sines);
     EXPECT_EQ(Counted.Cos, OneDaysData::Cosines);
 }
