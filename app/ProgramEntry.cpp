@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <optional>
 
+#include "CloseOnceDrawn.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "FmxUtils.h"
@@ -139,5 +140,6 @@ int RunProgram(int argc, char* argv[]) {
     TForm1 Form(Start);
     Instance.OnShowRequest = [&Form] { Form.Guarded(&TForm1::Open1Click); };
     Form.show();
+    if (ClosesOnlyOnceDrawn()) CloseOnlyOnceDrawn(Form);
     return QApplication::exec();
 }

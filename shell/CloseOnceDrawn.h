@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A close that waits for the compositor's answer to the window's last frame.
+//
+// Under Wayland, Qt 6.4 hides a window by destroying, on the GUI thread, the frame callback
+// the window still waits for, while Qt's frame-event thread may at that moment be handling
+// the compositor's answer to that callback and destroying it as well: libwayland then aborts
+// ("wl_proxy_unref: Assertion 'proxy->refcount > 0'") or frees it twice. A window that has
+// just drawn (a pressed button) and closes at once is the usual case. Qt hands a window the
+// update it asked for only once its last frame is answered, so a close made from that
+// update leaves no frame callback to race on.
+
+class QWidget;
+
+// Whether the program's windows need it: under Qt's Wayland platform.
+bool ClosesOnlyOnceDrawn();
+
+// From now on every close of the top-level Window (its own close(), a dialog's button or
+// key, the title bar's button) waits until Qt has the answer to the window's last frame,
+// then closes it as asked; a window that is not shown closes at once, and should no answer
+// come within a fifth of a second, it closes then. Window must have its native window.
+void CloseOnlyOnceDrawn(QWidget& Window);
