@@ -19,4 +19,7 @@ bool ClosesOnlyOnceDrawn();
 // key, the title bar's button) waits until Qt has the answer to the window's last frame,
 // then closes it as asked; a window that is not shown closes at once, and should no answer
 // come within a fifth of a second, it closes then. Window must have its native window.
+// The close made then is the window's close event: a dialog rejects there, so a dialog
+// whose result matters (accepted, rejected) is not one to use it on; a message box with
+// one button and the main window are.
 void CloseOnlyOnceDrawn(QWidget& Window);
