@@ -14,7 +14,8 @@ namespace {
 // window's child and goes with it.
 class TCloseOnceDrawn final : public QObject {
 public:
-    explicit TCloseOnceDrawn(QWindow* Window) : QObject(Window), Window_(Window) {
+    TCloseOnceDrawn(QWidget* Widget, QWindow* Window)
+        : QObject(Window), Widget_(Widget), Window_(Window) {
         // A compositor that stops answering (a window it no longer draws) delays no close
         // for long.
         NoAnswer_.setSingleShot(true);
@@ -28,17 +29,21 @@ protected:
         if (Watched != Window_) return false;
         if (Event->type() == QEvent::Close && !Closing_) {
             // A window not shown has no frame in flight.
-            if (!Pending_ && (!Window_->isVisible() || !Window_->isExposed())) return false;
+            if (!Pending_ && (!Widget_ || !Window_->isVisible() || !Window_->isExposed()))
+                return false;
             Event->ignore();
             if (!Pending_) {
                 Pending_ = true;
+                // What is left to draw is drawn now, and nothing after: no frame the window
+                // sends can come after the one whose answer the update waits for.
+                Widget_->repaint();
+                Widget_->setUpdatesEnabled(false);
                 Window_->requestUpdate();
                 NoAnswer_.start();
             }
             return true;
         }
-        // The update is left to the widget: closed, it draws nothing; kept open (a close it
-        // refused), it draws as it would have.
+        // The update itself is left to the widget.
         if (Event->type() == QEvent::UpdateRequest && Pending_) CloseNow();
         return false;
     }
@@ -51,9 +56,13 @@ private:
         const QPointer<TCloseOnceDrawn> Alive(this);
         Closing_ = true;
         Window_->close();
-        if (Alive) Closing_ = false;
+        if (!Alive) return;
+        Closing_ = false;
+        // Closed, it draws nothing; kept open (a close it refused), it draws again.
+        if (Widget_) Widget_->setUpdatesEnabled(true);
     }
 
+    QPointer<QWidget> Widget_;
     QWindow* Window_;
     QTimer NoAnswer_;
     bool Pending_ = false;
@@ -67,5 +76,5 @@ bool ClosesOnlyOnceDrawn() {
 }
 
 void CloseOnlyOnceDrawn(QWidget& Window) {
-    if (QWindow* Handle = Window.windowHandle()) new TCloseOnceDrawn(Handle);
+    if (QWindow* Handle = Window.windowHandle()) new TCloseOnceDrawn(&Window, Handle);
 }

@@ -17,7 +17,10 @@ bool ClosesOnlyOnceDrawn();
 
 // From now on every close of the top-level Window (its own close(), a dialog's button or
 // key, the title bar's button) waits until Qt has the answer to the window's last frame,
-// then closes it as asked; a window that is not shown closes at once, and should no answer
+// then closes it as asked. What the window had left to draw is drawn when the close is
+// asked for, and nothing after it (a frame sent later would again be in flight at the
+// close); a close the window refuses lets it draw again. A window not shown closes at once,
+// and should no answer
 // come within a fifth of a second, it closes then. Window must have its native window.
 // The close made then is the window's close event: a dialog rejects there, so a dialog
 // whose result matters (accepted, rejected) is not one to use it on; a message box with

@@ -23,11 +23,13 @@ namespace {
 class TClosable : public QWidget {
 public:
     int Closes = 0;
+    int Paints = 0;
     int Refusals = 0;
     bool UpdateBeforeClose = false;
     bool UpdateSeen = false;
 
 protected:
+    void paintEvent(QPaintEvent*) override { ++Paints; }
     void closeEvent(QCloseEvent* Event) override {
         ++Closes;
         UpdateBeforeClose = UpdateSeen;
@@ -78,6 +80,22 @@ TEST(CloseOnlyOnceDrawn, AShownWindowClosesOnlyFromItsNextUpdate) {
     EXPECT_TRUE(Shown.Window.UpdateBeforeClose);
 }
 
+// A frame sent between the close and the update would be in flight again when the window
+// closes: what was left to draw is drawn at the close, and nothing after it.
+TEST(CloseOnlyOnceDrawn, NothingIsDrawnBetweenTheCloseAndItsUpdate) {
+    TShown Shown;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown.Window.Paints > 0; }, 2000));
+    Shown.Window.update();  // left to draw
+    const int Before = Shown.Window.Paints;
+    Shown.Window.close();
+    const int AtTheClose = Shown.Window.Paints;
+    EXPECT_GT(AtTheClose, Before) << "what was left to draw was not drawn at the close";
+    Shown.Window.update();
+    Shown.Window.repaint();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Shown.Window.isVisible(); }, 2000));
+    EXPECT_EQ(Shown.Window.Paints, AtTheClose) << "drawn after the close was asked for";
+}
+
 TEST(CloseOnlyOnceDrawn, ARefusedCloseKeepsTheWindowAndTheNextCloseWaitsAgain) {
     TShown Shown;
     Shown.Window.Refusals = 1;
@@ -86,6 +104,10 @@ TEST(CloseOnlyOnceDrawn, ARefusedCloseKeepsTheWindowAndTheNextCloseWaitsAgain) {
     QTest::qWait(50);
     EXPECT_TRUE(Shown.Window.isVisible());
     EXPECT_EQ(Shown.Window.Closes, 1);
+    const int Paints = Shown.Window.Paints;
+    Shown.Window.update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Shown.Window.Paints > Paints; }, 2000))
+        << "kept open, the window draws no more";
 
     Shown.Window.UpdateSeen = false;
     Shown.Window.close();
