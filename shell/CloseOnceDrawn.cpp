@@ -38,13 +38,22 @@ protected:
                 // sends can come after the one whose answer the update waits for.
                 Widget_->repaint();
                 Widget_->setUpdatesEnabled(false);
+                // Qt hands over one update per answered frame, queued when the answer comes,
+                // so the first may be that of a frame answered before this one was sent: the
+                // second is the one after the last frame's answer.
+                UpdatesToWait_ = 2;
                 Window_->requestUpdate();
                 NoAnswer_.start();
             }
             return true;
         }
         // The update itself is left to the widget.
-        if (Event->type() == QEvent::UpdateRequest && Pending_) CloseNow();
+        if (Event->type() == QEvent::UpdateRequest && Pending_) {
+            if (--UpdatesToWait_ > 0)
+                Window_->requestUpdate();
+            else
+                CloseNow();
+        }
         return false;
     }
 
@@ -65,6 +74,7 @@ private:
     QPointer<QWidget> Widget_;
     QWindow* Window_;
     QTimer NoAnswer_;
+    int UpdatesToWait_ = 0;
     bool Pending_ = false;
     bool Closing_ = false;
 };

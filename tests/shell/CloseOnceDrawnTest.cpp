@@ -25,14 +25,14 @@ public:
     int Closes = 0;
     int Paints = 0;
     int Refusals = 0;
-    bool UpdateBeforeClose = false;
-    bool UpdateSeen = false;
+    int Updates = 0;          // delivered to the window
+    int UpdatesAtClose = -1;  // of those, before its last close event
 
 protected:
     void paintEvent(QPaintEvent*) override { ++Paints; }
     void closeEvent(QCloseEvent* Event) override {
         ++Closes;
-        UpdateBeforeClose = UpdateSeen;
+        UpdatesAtClose = Updates;
         if (Refusals > 0) {
             --Refusals;
             Event->ignore();
@@ -63,7 +63,7 @@ struct TShown {
         Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Window));
         CloseOnlyOnceDrawn(Window);
-        Spy.OnUpdate = [this] { Window.UpdateSeen = true; };
+        Spy.OnUpdate = [this] { ++Window.Updates; };
         Window.windowHandle()->installEventFilter(&Spy);
     }
 };
@@ -77,7 +77,7 @@ TEST(CloseOnlyOnceDrawn, AShownWindowClosesOnlyFromItsNextUpdate) {
     EXPECT_EQ(Shown.Window.Closes, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Shown.Window.isVisible(); }, 2000));
     EXPECT_EQ(Shown.Window.Closes, 1);
-    EXPECT_TRUE(Shown.Window.UpdateBeforeClose);
+    EXPECT_GE(Shown.Window.UpdatesAtClose, 2);
 }
 
 // A frame sent between the close and the update would be in flight again when the window
@@ -109,12 +109,12 @@ TEST(CloseOnlyOnceDrawn, ARefusedCloseKeepsTheWindowAndTheNextCloseWaitsAgain) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Shown.Window.Paints > Paints; }, 2000))
         << "kept open, the window draws no more";
 
-    Shown.Window.UpdateSeen = false;
+    Shown.Window.Updates = 0;
     Shown.Window.close();
     EXPECT_EQ(Shown.Window.Closes, 1) << "the second close did not wait";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Shown.Window.isVisible(); }, 2000));
     EXPECT_EQ(Shown.Window.Closes, 2);
-    EXPECT_TRUE(Shown.Window.UpdateBeforeClose);
+    EXPECT_GE(Shown.Window.UpdatesAtClose, 2);
 }
 
 // A hidden window has no frame in flight: its close is what it is without the wait, at once.
@@ -128,7 +128,7 @@ TEST(CloseOnlyOnceDrawn, AWindowNotShownClosesAsWithoutTheWait) {
     Shown.Window.hide();
     EXPECT_EQ(Shown.Window.close(), PlainClosed);
     EXPECT_EQ(Shown.Window.Closes, Plain.Closes);
-    EXPECT_FALSE(Shown.Window.UpdateBeforeClose);
+    EXPECT_EQ(Shown.Window.UpdatesAtClose, 0);
 }
 
 TEST(CloseOnlyOnceDrawn, WithoutAnAnswerTheCloseStillComes) {
@@ -160,12 +160,13 @@ TEST(CloseOnlyOnceDrawn, AMessageBoxClosesEveryWayOnlyFromItsNextUpdate) {
                         QMessageBox::Ok);
         Box.winId();  // its native window, to watch
         CloseOnlyOnceDrawn(Box);
-        bool UpdateSeen = false, UpdateBeforeHide = false, ShownAfterClose = false;
+        int Updates = 0, UpdatesBeforeHide = -1;
+        bool ShownAfterClose = false;
         TUpdateSpy Spy;
-        Spy.OnUpdate = [&] { UpdateSeen = true; };
+        Spy.OnUpdate = [&] { ++Updates; };
         Box.windowHandle()->installEventFilter(&Spy);
         QObject::connect(Box.windowHandle(), &QWindow::visibleChanged, &Box, [&](bool Visible) {
-            if (!Visible) UpdateBeforeHide = UpdateSeen;
+            if (!Visible) UpdatesBeforeHide = Updates;
         });
         bool Closed = false;
         QTimer::singleShot(0, &Box, [&] {
@@ -182,7 +183,7 @@ TEST(CloseOnlyOnceDrawn, AMessageBoxClosesEveryWayOnlyFromItsNextUpdate) {
         EXPECT_LT(Clock.elapsed(), 4000) << "the box did not close";
         EXPECT_TRUE(Closed);
         EXPECT_TRUE(ShownAfterClose) << "closed before its frame was answered";
-        EXPECT_TRUE(UpdateBeforeHide);
+        EXPECT_GE(UpdatesBeforeHide, 2);
         EXPECT_FALSE(Box.isVisible());
     }
 }
