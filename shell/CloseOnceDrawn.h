@@ -8,7 +8,8 @@
 // ("wl_proxy_unref: Assertion 'proxy->refcount > 0'") or frees it twice. A window that has
 // just drawn (a pressed button) and closes at once is the usual case. Qt hands a window the
 // update it asked for only once its last frame is answered, so a close made from that
-// update leaves no frame callback to race on.
+// update (the second one asked for, since the first may be queued for an earlier frame),
+// with nothing drawn since the close was asked for, leaves no frame callback to race on.
 
 class QWidget;
 
