@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into the program under Wayland: the GUI thread's destruction of a frame callback
 // (any wl_callback) waits 30 ms before it happens. A window hidden while Qt's frame-event
-// thread answers its last frame then meets that thread in the act nearly every time, where
+// thread answers its last frame then meets that thread in the act in most runs, where
 // without the wait it does so once in many runs; a program that hides a window only once
 // the answer is in never destroys a frame callback there. libwayland-client is the Qt
 // platform's (loaded by it, not for the program), so its functions are looked up in it.
