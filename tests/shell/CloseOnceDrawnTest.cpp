@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The close that waits for the window's last frame to be answered. On the offscreen
 // platform, as under Wayland, an update a window asks for comes from the platform a moment
-// later; the close must come only from that update (or from the wait's end), never at once.
+// later; the close must come only from the second such update (or from the wait's end), never
+// at once.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -70,7 +71,7 @@ struct TShown {
 
 }  // namespace
 
-TEST(CloseOnlyOnceDrawn, AShownWindowClosesOnlyFromItsNextUpdate) {
+TEST(CloseOnlyOnceDrawn, AShownWindowClosesOnlyFromItsSecondUpdate) {
     TShown Shown;
     Shown.Window.close();
     EXPECT_TRUE(Shown.Window.isVisible()) << "closed before its frame was answered";
@@ -143,8 +144,8 @@ TEST(CloseOnlyOnceDrawn, WithoutAnAnswerTheCloseStillComes) {
 }
 
 // A message box closes by its button, by Escape and by the title bar's button (a close of
-// its window): each waits for the box's update, and the box's run ends.
-TEST(CloseOnlyOnceDrawn, AMessageBoxClosesEveryWayOnlyFromItsNextUpdate) {
+// its window): each waits for the box's second update, and the box's run ends.
+TEST(CloseOnlyOnceDrawn, AMessageBoxClosesEveryWayOnlyFromItsSecondUpdate) {
     struct TWay {
         const char* Name;
         std::function<void(QMessageBox&)> Close;
