@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "CloseOnceDrawn.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "FmxUtils.h"
@@ -145,5 +146,6 @@ int RunProgram(int argc, char* argv[]) {
     TForm1 Form(Start);
     Instance.OnShowRequest = [&Form] { Form.Guarded(&TForm1::Open1Click); };
     Form.show();
+    if (ClosesOnlyOnceDrawn()) CloseOnlyOnceDrawn(Form);
     return QApplication::exec();
 }
