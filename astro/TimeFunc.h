@@ -80,6 +80,15 @@ TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long doub
 // the set come out equal.
 TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
                            long double Longitude, long double h0);
+// The three events of one computation, each as RiseTransitSet and RiseTransitSetAt give it
+// for its code: the method finds them together, from the same three days of positions.
+struct TRiseTransitSet {
+    TDateTime Rise = 0, Set = 0, Transit = 0;
+};
+TRiseTransitSet RiseTransitSetTimes(bool Sun, TDateTime Date, long double Latitude,
+                                    long double Longitude);
+TRiseTransitSet RiseTransitSetTimesAt(bool Sun, TDateTime Date, long double Latitude,
+                                      long double Longitude, long double h0);
 TDateTime CalcSunRise(TDateTime Date, long double Latitude, long double Longitude);
 TDateTime CalcSunSet(TDateTime Date, long double Latitude, long double Longitude);
 TDateTime CalcSunTransit(TDateTime Date, long double Latitude, long double Longitude);

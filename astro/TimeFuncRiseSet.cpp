@@ -75,20 +75,43 @@ void FillPosition(TBodyPosition& P, bool Sun, TDateTime D, long double Latitude,
     }
 }
 
+TDateTime EventOf(const TRiseTransitSet& Times, std::uint8_t Event) {
+    switch (Event) {
+        case 0:
+            return Times.Rise;
+        case 1:
+            return Times.Set;
+        case 2:
+            return Times.Transit;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 TDateTime RiseTransitSet(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
                          long double Longitude) {
-    if (Sun) return RiseTransitSetAt(true, Event, Date, Latitude, Longitude, SunStandardAltitude);
-    // The Moon's parallax at the requested moment itself, not at 0h.
-    TBodyPosition Now;
-    FillPosition(Now, false, Date, Latitude, Longitude);
-    return RiseTransitSetAt(false, Event, Date, Latitude, Longitude,
-                            0.7275L * Now.Parallax - 34.0L / 60);
+    return EventOf(RiseTransitSetTimes(Sun, Date, Latitude, Longitude), Event);
 }
 
 TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long double Latitude,
                            long double Longitude, long double h0) {
+    return EventOf(RiseTransitSetTimesAt(Sun, Date, Latitude, Longitude, h0), Event);
+}
+
+TRiseTransitSet RiseTransitSetTimes(bool Sun, TDateTime Date, long double Latitude,
+                                    long double Longitude) {
+    if (Sun) return RiseTransitSetTimesAt(true, Date, Latitude, Longitude, SunStandardAltitude);
+    // The Moon's parallax at the requested moment itself, not at 0h.
+    TBodyPosition Now;
+    FillPosition(Now, false, Date, Latitude, Longitude);
+    return RiseTransitSetTimesAt(false, Date, Latitude, Longitude,
+                                 0.7275L * Now.Parallax - 34.0L / 60);
+}
+
+TRiseTransitSet RiseTransitSetTimesAt(bool Sun, TDateTime Date, long double Latitude,
+                                      long double Longitude, long double h0) {
     TRiseSetState S;
     S.Latitude = Latitude;
     S.Longitude = Longitude;
@@ -129,16 +152,11 @@ TDateTime RiseTransitSetAt(bool Sun, std::uint8_t Event, TDateTime Date, long do
     m1 = Fault ? 0 : Fractions[1];
     m2 = Fault ? 0 : Fractions[2];
 
-    switch (Event) {
-        case 0:
-            return static_cast<TDateTime>(D0 + m1);
-        case 1:
-            return static_cast<TDateTime>(D0 + m2);
-        case 2:
-            return static_cast<TDateTime>(D0 + m0);
-        default:
-            return 0;
-    }
+    TRiseTransitSet Times;
+    Times.Rise = static_cast<TDateTime>(D0 + m1);
+    Times.Set = static_cast<TDateTime>(D0 + m2);
+    Times.Transit = static_cast<TDateTime>(D0 + m0);
+    return Times;
 }
 
 TDateTime CalcSunRise(TDateTime Date, long double Latitude, long double Longitude) {

@@ -21,12 +21,17 @@ TEvent SetOf(TEvent Kind) { return IsSun(Kind) ? evSunSet : evMoonSet; }
 TEventCache::TUniversalDay ComputeDay(TDateTime Date, const TPlace& Place) {
     const long double Latitude = Place.Latitude, Longitude = Place.Longitude;
     TEventCache::TUniversalDay Day;
-    Day.Events[evMoonRise] = TimeFunc::CalcMoonRise(Date, Latitude, Longitude);
-    Day.Events[evMoonTransit] = TimeFunc::CalcMoonTransit(Date, Latitude, Longitude);
-    Day.Events[evMoonSet] = TimeFunc::CalcMoonSet(Date, Latitude, Longitude);
-    Day.Events[evSunRise] = TimeFunc::CalcSunRise(Date, Latitude, Longitude);
-    Day.Events[evSunTransit] = TimeFunc::CalcSunTransit(Date, Latitude, Longitude);
-    Day.Events[evSunSet] = TimeFunc::CalcSunSet(Date, Latitude, Longitude);
+    // Each body's three events come from one computation, as the method finds them.
+    const TimeFunc::TRiseTransitSet Moon =
+        TimeFunc::RiseTransitSetTimes(false, Date, Latitude, Longitude);
+    const TimeFunc::TRiseTransitSet Sun =
+        TimeFunc::RiseTransitSetTimes(true, Date, Latitude, Longitude);
+    Day.Events[evMoonRise] = Moon.Rise;
+    Day.Events[evMoonTransit] = Moon.Transit;
+    Day.Events[evMoonSet] = Moon.Set;
+    Day.Events[evSunRise] = Sun.Rise;
+    Day.Events[evSunTransit] = Sun.Transit;
+    Day.Events[evSunSet] = Sun.Set;
     return Day;
 }
 

@@ -51,10 +51,10 @@ std::vector<TCrossing> SunCrossings(TDateTime From, TDateTime To, long double Al
     const auto First = static_cast<TDateTime>(std::floor(From - t));
     const auto Last = static_cast<TDateTime>(std::floor(To - t));
     for (TDateTime D = First; D <= Last; ++D) {
-        const TDateTime Up =
-            TimeFunc::RiseTransitSetAt(true, 0, D, Place.Latitude, Place.Longitude, Altitude);
-        const TDateTime Down =
-            TimeFunc::RiseTransitSetAt(true, 1, D, Place.Latitude, Place.Longitude, Altitude);
+        const TimeFunc::TRiseTransitSet Times =
+            TimeFunc::RiseTransitSetTimesAt(true, D, Place.Latitude, Place.Longitude, Altitude);
+        const TDateTime Up = Times.Rise;
+        const TDateTime Down = Times.Set;
         if (SameBits(Up, Down)) continue;  // the Sun does not reach the altitude that day
         for (const TCrossing C : {TCrossing{Up, true}, TCrossing{Down, false}}) {
             if (C.Local < D || C.Local >= D + 1) continue;

@@ -125,10 +125,11 @@ TEST(TrigCallCount, OneDaysFiguresMatchTheBenchmarksFloor) {
     const TTrigCount Instants = Count([] {
         for (const int Month : {5, 6, 7}) MoonPhaseInstants(2004, Month);
     });
-    // One illuminated fraction, the Moon's distance, three Moon and three Sun events on each
-    // of the two days, the instants of June and its neighbours.
-    EXPECT_EQ(Counted.Sin, 208 + 2 * (3 * 699 + 3 * 134) + Instants.Sin);
-    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 431 + 3 * 126) + Instants.Cos);
+    // One illuminated fraction, the Moon's distance, the Moon's and the Sun's events on each
+    // of the two days (one computation gives a body's three), the instants of June and its
+    // neighbours.
+    EXPECT_EQ(Counted.Sin, 208 + 2 * (699 + 134) + Instants.Sin);
+    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (431 + 126) + Instants.Cos);
     EXPECT_EQ(Counted.Sin, OneDaysData::Sines);
     EXPECT_EQ(Counted.Cos, OneDaysData::Cosines);
 }
