@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "TimeFuncAngles.h"
 
 class E_OutOfAlgorithRange : public std::runtime_error {
 public:
@@ -46,9 +47,6 @@ inline constexpr long double KmPerAU = 149597869;
 // reads the computer's zone; the caller hands it in.
 TDateTime UniversalToLocal(TDateTime D, int ZoneBias);
 
-long double NormalizeDegrees(long double a);  // 0 <= r < 360
-long double SinD(long double a);
-long double CosD(long double a);
 long double TanD(long double a);
 long double ArcTan2D(long double Y, long double X);  // degrees in (-90, 270)
 long double ArcSinD(long double x);
