@@ -24,12 +24,30 @@ void TImage::Activate() {
 
 void TImage::SetPicture(const QPixmap& Value) {
     Picture_ = Value;
+    UpdateOpacity();
     update();
+}
+
+// A picture without transparent pixels that fills the control is opaque: Qt then paints
+// nothing beneath it, and moves it by copying its pixels instead of repainting the control
+// and what it uncovered. The map's marker pieces move ten times a second, and this keeps the
+// shown window's idle CPU low.
+void TImage::UpdateOpacity() {
+    const QSizeF Size = Picture_.deviceIndependentSize();
+    const bool Fills = Stretch_ || (Size.width() >= width() && Size.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !Picture_.isNull() && !Picture_.hasAlphaChannel() && Fills);
+}
+
+void TImage::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    UpdateOpacity();
 }
 
 void TImage::SetStretch(bool Value) {
     if (Value == Stretch_) return;
     Stretch_ = Value;
+    UpdateOpacity();
     update();
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 // A picture control with pointer events: the window's pictures, the hot areas of its
 // picture buttons, the map and its marker. Without a picture it draws nothing, so what
-// lies beneath shows through while the control still receives the mouse.
+// lies beneath shows through while the control still receives the mouse; a picture with
+// no transparent pixel that covers the whole control hides what lies beneath, and Qt then
+// paints nothing there.
 
 #include <QAccessible>
 #include <QPixmap>
@@ -53,6 +55,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -64,6 +67,8 @@ protected:
 private:
     // OnMouseDown for a press, whether or not it is the second press of a double click.
     void RaiseMouseDown(QMouseEvent* Event);
+    // Opaque while the picture covers the whole control with no transparent pixel.
+    void UpdateOpacity();
 
     QPixmap Picture_;
     bool Stretch_ = false;

@@ -103,8 +103,13 @@ QPixmap Filled(int W, int H, QColor C) {
 }
 
 // The control at 0,0 20x20 over a red parent, as the window's pictures lie over its
-// background.
-QImage Render(const QPixmap& Picture, bool Stretch) {
+// background, drawn, and whether it told Qt that it paints every pixel of itself (then
+// nothing beneath it is drawn).
+struct TRendered {
+    QImage Shot;
+    bool Opaque;
+};
+TRendered Render(const QPixmap& Picture, bool Stretch, QSize Size = QSize(20, 20)) {
     QWidget Parent;
     Parent.resize(30, 30);
     Parent.setAutoFillBackground(true);
@@ -115,7 +120,10 @@ QImage Render(const QPixmap& Picture, bool Stretch) {
     Image->setGeometry(0, 0, 20, 20);
     Image->SetStretch(Stretch);
     Image->SetPicture(Picture);
-    return Parent.grab().toImage();
+    Parent.show();
+    Image->resize(Size);
+    QApplication::processEvents();
+    return {Parent.grab().toImage(), Image->testAttribute(Qt::WA_OpaquePaintEvent)};
 }
 
 struct TPaintCase {
@@ -123,6 +131,7 @@ struct TPaintCase {
     QPixmap Picture;
     bool Stretch;
     QColor AtCorner, AtMiddle, AtFarCorner;  // pixels 1,1 / 8,8 / 17,17
+    bool Opaque;
 };
 
 }  // namespace
@@ -130,28 +139,43 @@ struct TPaintCase {
 TEST(Image, Painting) {
     const QColor Red(Qt::red), Blue(Qt::blue);
     const TPaintCase Cases[] = {
-        {"empty: the background shows through", QPixmap(), false, Red, Red, Red},
-        {"empty and stretched: still transparent", QPixmap(), true, Red, Red, Red},
+        {"empty: the background shows through", QPixmap(), false, Red, Red, Red, false},
+        {"empty and stretched: still transparent", QPixmap(), true, Red, Red, Red, false},
         {"own size from the top left, the rest transparent", Filled(10, 10, Blue), false, Blue,
-         Blue, Red},
-        {"stretched over the whole control", Filled(10, 10, Blue), true, Blue, Blue, Blue},
-        {"a larger picture is cut at the edges", Filled(40, 40, Blue), false, Blue, Blue, Blue},
+         Blue, Red, false},
+        {"stretched over the whole control", Filled(10, 10, Blue), true, Blue, Blue, Blue, true},
+        {"as large as the control", Filled(20, 20, Blue), false, Blue, Blue, Blue, true},
+        {"a larger picture is cut at the edges", Filled(40, 40, Blue), false, Blue, Blue, Blue,
+         true},
+        {"as wide but not as high", Filled(20, 10, Blue), false, Blue, Blue, Red, false},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
-        const QImage Shot = Render(C.Picture, C.Stretch);
-        EXPECT_EQ(Shot.pixelColor(1, 1), C.AtCorner);
-        EXPECT_EQ(Shot.pixelColor(8, 8), C.AtMiddle);
-        EXPECT_EQ(Shot.pixelColor(17, 17), C.AtFarCorner);
-        EXPECT_EQ(Shot.pixelColor(25, 25), Red) << "outside the control";
+        const TRendered R = Render(C.Picture, C.Stretch);
+        EXPECT_EQ(R.Shot.pixelColor(1, 1), C.AtCorner);
+        EXPECT_EQ(R.Shot.pixelColor(8, 8), C.AtMiddle);
+        EXPECT_EQ(R.Shot.pixelColor(17, 17), C.AtFarCorner);
+        EXPECT_EQ(R.Shot.pixelColor(25, 25), Red) << "outside the control";
+        EXPECT_EQ(R.Opaque, C.Opaque);
     }
+}
+
+TEST(Image, AControlGrownPastItsPictureShowsTheBackgroundAgain) {
+    const TRendered R = Render(Filled(20, 20, Qt::blue), false, QSize(28, 28));
+    EXPECT_FALSE(R.Opaque);
+    EXPECT_EQ(R.Shot.pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_EQ(R.Shot.pixelColor(24, 24), QColor(Qt::red)) << "beneath the uncovered part";
 }
 
 TEST(Image, TransparentPartsOfThePictureShowTheBackground) {
     QPixmap Half(20, 20);
     Half.fill(Qt::transparent);
     QPainter(&Half).fillRect(0, 0, 10, 20, Qt::blue);
-    const QImage Shot = Render(Half, false);
-    EXPECT_EQ(Shot.pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_EQ(Shot.pixelColor(15, 5), QColor(Qt::red));
+    for (const bool Stretch : {false, true}) {
+        SCOPED_TRACE(Stretch ? "stretched" : "own size");
+        const TRendered R = Render(Half, Stretch);
+        EXPECT_EQ(R.Shot.pixelColor(5, 5), QColor(Qt::blue));
+        EXPECT_EQ(R.Shot.pixelColor(15, 5), QColor(Qt::red));
+        EXPECT_FALSE(R.Opaque);
+    }
 }
