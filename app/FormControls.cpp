@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "AssetIcons.h"
+#include "DeferredPictures.h"
 #include "Image.h"
 #include "SpokenText.h"
 
@@ -140,8 +141,12 @@ TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
     auto* Picture = new TImage(Parent);
     Picture->setObjectName(QString::fromLatin1(Name));
     Picture->setGeometry(Geometry);
-    if (!PictureName.isEmpty())
-        Picture->SetPicture(QPixmap(SelvaneAssets::PicturePath(PictureName)));
+    if (PictureName.isEmpty()) {
+    } else if (TDeferredPictures* Deferred = TDeferredPictures::Current()) {
+        Deferred->Request(Picture, PictureName);
+    } else {
+        Picture->SetPicture(QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)));
+    }
     Picture->SetStretch(Stretch);
     return Picture;
 }

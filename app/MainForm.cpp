@@ -9,6 +9,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "AssetIcons.h"
+#include "DeferredPictures.h"
 #include "Guarded.h"
 #include "Image.h"
 #include "TrayIcon.h"
@@ -25,6 +26,7 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
       Launch_(Start.Launch),
       TrayAvailable_(Start.TrayAvailable) {
     OwnExecutable_ = QCoreApplication::applicationFilePath();
+    TDeferredPictures Pictures;
     CreateWindowFrame();
     CreatePhaseGroup();
     CreateHelpPanel();
@@ -43,6 +45,7 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     CreateTray();
     Traymoon->Loaded();
     FormCreate();
+    Pictures.Finish();
 }
 
 // The controls go with the QWidget base, after this body. Their signals and callbacks are

@@ -2,10 +2,17 @@
 #include "AssetIcons.h"
 
 #include <QFile>
+#include <QImageReader>
 
 namespace SelvaneAssets {
 
 QString PicturePath(const QString& Name) { return QStringLiteral(":/assets/%1.png").arg(Name); }
+
+QImage DecodePicture(const QString& Name) {
+    // Every compiled picture is a PNG: naming the format spares the reader its guess.
+    QImageReader Reader(PicturePath(Name), "png");
+    return Reader.read();
+}
 
 QIcon IconSet(const QString& Name) {
     QIcon icon;
