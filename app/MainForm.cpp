@@ -6,6 +6,7 @@
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "AssetIcons.h"
@@ -17,7 +18,7 @@
 
 // The form's creation: its controls with their design settings, in stacking order (a
 // later control lies above an earlier one), then the tray icon's end of loading, then the
-// create handler.
+// create handler; the tray icon's own end of loading follows the first frame (LoadTray).
 TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     : QWidget(Parent),
       SettingsFolder_(Start.SettingsFolder),
@@ -43,9 +44,22 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     CreateScreenReaderNames();
     CreateTimers();
     CreateTray();
-    Traymoon->Loaded();
+    Traymoon->LoadWindowPart();
     FormCreate();
     Pictures.Finish();
+}
+
+// The tray icon's end of loading (its first add, and the desktop bus's question for a
+// StatusNotifierItem host) is no part of the first frame: it comes right after it, or with
+// the start-up tick for a window that has not been painted by then.
+void TForm1::LoadTray() { Traymoon->LoadIcon(); }
+
+bool TForm1::event(QEvent* Event) {
+    if (Event->type() == QEvent::Paint && !TrayLoadQueued_) {
+        TrayLoadQueued_ = true;
+        QTimer::singleShot(0, this, [this] { Guarded(&TForm1::LoadTray); });
+    }
+    return QWidget::event(Event);
 }
 
 // The controls go with the QWidget base, after this body. Their signals and callbacks are

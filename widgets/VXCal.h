@@ -176,19 +176,19 @@ public:
     // The day's astronomy is computed when first read after the UpdateCalendar that asked
     // for it, for the date, place and offset of that call: a form that writes the place
     // and the offset in several steps computes only the day it ends at.
-    long double MoonDistance() const { return Astro().MoonDistance; }
-    long double MoonIllumination() const { return Astro().MoonIllumination; }
+    long double MoonDistance() const { return Astro(false).MoonDistance; }
+    long double MoonIllumination() const { return Astro(false).MoonIllumination; }
     // Computed when first read after the UpdateCalendar that set it (nothing of the window
     // reads it, and it alone needs three days of hourly fractions).
     std::uint8_t MoonTrend() const;
     // The local day's events, in local time; NaN where the day has none (shown "-").
-    TDateTime MoonRise() const { return Astro().MoonRise; }
-    TDateTime MoonSet() const { return Astro().MoonSet; }
-    TDateTime MoonTransit() const { return Astro().MoonTransit; }
-    long double SunDistance() const { return Astro().SunDistance; }
-    TDateTime SunRise() const { return Astro().SunRise; }
-    TDateTime SunSet() const { return Astro().SunSet; }
-    TDateTime SunTransit() const { return Astro().SunTransit; }
+    TDateTime MoonRise() const { return Astro(true).MoonRise; }
+    TDateTime MoonSet() const { return Astro(true).MoonSet; }
+    TDateTime MoonTransit() const { return Astro(true).MoonTransit; }
+    long double SunDistance() const { return Astro(false).SunDistance; }
+    TDateTime SunRise() const { return Astro(true).SunRise; }
+    TDateTime SunSet() const { return Astro(true).SunSet; }
+    TDateTime SunTransit() const { return Astro(true).SunTransit; }
     std::int32_t SpringStart() const { return FSeasonDays.Spring; }
     std::int32_t SummerStart() const { return FSeasonDays.Summer; }
     std::int32_t AutumnStart() const { return FSeasonDays.Autumn; }
@@ -244,10 +244,12 @@ private:
         TDateTime Date = 0;
         float Latitude = 0, Longitude = 0;
     };
-    // The values of the last request, computed first where it is still pending.
-    const TDayAstroValues& Astro() const;
+    // The values of the last request, computed first where they are still pending: the
+    // distances and the fraction, and with Events the six times of the place too.
+    const TDayAstroValues& Astro(bool Events) const;
     void CalcMoonData(const TAstroRequest& Request) const;
     void CalcSunData(const TAstroRequest& Request) const;
+    void CalcEvents(const TAstroRequest& Request) const;
 
     // The day number shown in a cell of rows 1..6; 0 for the weekday row and the empty cells.
     int DayAt(int ACol, int ARow) const;
@@ -276,7 +278,7 @@ private:
     std::array<QString, 32> FDayHints;
     std::int32_t FFirstDayOffset = 0;
     mutable TDayAstroValues FAstro;
-    mutable std::optional<TAstroRequest> FAstroPending;
+    mutable std::optional<TAstroRequest> FAstroPending, FEventsPending;
     mutable std::uint8_t FMoonTrend = 0;
     // The SelectedDate of the last astronomy, whose trend FMoonTrend does not hold yet.
     mutable bool FMoonTrendPending = false;

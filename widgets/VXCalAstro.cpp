@@ -26,25 +26,25 @@ std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today,
 // The library's routines raise nothing, so computing the astronomy and the trend when
 // they are read gives the same values, and the same behaviour, as computing them in
 // UpdateCalendar.
-const TVXCalendar::TDayAstroValues& TVXCalendar::Astro() const {
+const TVXCalendar::TDayAstroValues& TVXCalendar::Astro(bool Events) const {
     if (FAstroPending) {
         const TAstroRequest Request = *FAstroPending;
         FAstroPending.reset();
         CalcMoonData(Request);
         CalcSunData(Request);
     }
+    if (Events && FEventsPending) {
+        const TAstroRequest Request = *FEventsPending;
+        FEventsPending.reset();
+        CalcEvents(Request);
+    }
     return FAstro;
 }
 
 void TVXCalendar::CalcMoonData(const TAstroRequest& Request) const {
-    const DayModel::TUtcOffset Offset{Request.TimeOffset};
-    const DayAstro::TMoonData M = FDayAstro.MoonWithoutTrend(Request.Date, Offset.Days());
+    const DayAstro::TMoonData M =
+        FDayAstro.MoonWithoutTrend(Request.Date, DayModel::TUtcOffset{Request.TimeOffset}.Days());
     FAstro.MoonDistance = M.Distance;
-    const DayModel::TLocalEvents Events =
-        FEvents.LocalDayEvents(Request.Date, {Request.Latitude, Request.Longitude}, Offset);
-    FAstro.MoonRise = EventOrNone(Events[DayModel::evMoonRise]);
-    FAstro.MoonSet = EventOrNone(Events[DayModel::evMoonSet]);
-    FAstro.MoonTransit = EventOrNone(Events[DayModel::evMoonTransit]);
     FAstro.MoonIllumination = M.Illumination;
 }
 
@@ -58,10 +58,16 @@ std::uint8_t TVXCalendar::MoonTrend() const {
 
 void TVXCalendar::CalcSunData(const TAstroRequest& Request) const {
     FAstro.SunDistance = FDayAstro.Sun(Request.Date).Distance;
-    // The local day's events, kept from the Moon's step of the same request.
+}
+
+// The six times of the local day at the request's place.
+void TVXCalendar::CalcEvents(const TAstroRequest& Request) const {
     const DayModel::TLocalEvents Events =
         FEvents.LocalDayEvents(Request.Date, {Request.Latitude, Request.Longitude},
                                DayModel::TUtcOffset{Request.TimeOffset});
+    FAstro.MoonRise = EventOrNone(Events[DayModel::evMoonRise]);
+    FAstro.MoonSet = EventOrNone(Events[DayModel::evMoonSet]);
+    FAstro.MoonTransit = EventOrNone(Events[DayModel::evMoonTransit]);
     FAstro.SunRise = EventOrNone(Events[DayModel::evSunRise]);
     FAstro.SunSet = EventOrNone(Events[DayModel::evSunSet]);
     FAstro.SunTransit = EventOrNone(Events[DayModel::evSunTransit]);

@@ -358,6 +358,7 @@ void TVXCalendar::UpdateCalendar(double TimeOffset) {
 
     if (FCalendarOptions.Contains(coCalcAstroData)) {
         FAstroPending = TAstroRequest{TimeOffset, FSelectedDate, FLatitude, FLongitude};
+        FEventsPending = FAstroPending;
         FMoonTrendPending = true;
         FMoonTrendDate = FSelectedDate;
     }
