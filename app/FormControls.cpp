@@ -151,4 +151,13 @@ TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
     return Picture;
 }
 
+TImage* MakeHiddenPicture(QWidget* Parent, const char* Name, const QRect& Geometry,
+                          const QString& PictureName) {
+    TImage* Picture = MakePicture(Parent, Name, Geometry, QString());
+    Picture->hide();
+    Picture->SetPictureWhenShown(
+        [PictureName] { return QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)); });
+    return Picture;
+}
+
 }  // namespace FormControls

@@ -52,4 +52,8 @@ QCheckBox* MakeCheckBox(QWidget* Parent, const char* Name, const QRect& Geometry
 TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
                     const QString& PictureName, bool Stretch = false);
 
+// The same, hidden, its picture read when it is first shown.
+TImage* MakeHiddenPicture(QWidget* Parent, const char* Name, const QRect& Geometry,
+                          const QString& PictureName);
+
 }  // namespace FormControls

@@ -22,9 +22,32 @@ void TImage::Activate() {
     if (OnClick) OnClick(this);
 }
 
+const QPixmap& TImage::Picture() const {
+    TakePendingPicture();
+    return Picture_;
+}
+
 void TImage::SetPicture(const QPixmap& Value) {
+    PendingPicture_ = nullptr;
     Picture_ = Value;
     update();
+}
+
+void TImage::SetPictureWhenShown(std::function<QPixmap()> Read) {
+    PendingPicture_ = std::move(Read);
+    if (isVisible()) TakePendingPicture();
+}
+
+void TImage::TakePendingPicture() const {
+    if (!PendingPicture_) return;
+    const std::function<QPixmap()> Read = std::move(PendingPicture_);
+    PendingPicture_ = nullptr;
+    Picture_ = Read();
+}
+
+void TImage::showEvent(QShowEvent* Event) {
+    TakePendingPicture();
+    QWidget::showEvent(Event);
 }
 
 void TImage::SetStretch(bool Value) {

@@ -16,8 +16,11 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* Parent = nullptr);
 
-    const QPixmap& Picture() const { return Picture_; }
+    const QPixmap& Picture() const;
     void SetPicture(const QPixmap& Value);
+    // The picture Read gives, read when the control is first shown or its Picture is
+    // first asked for: a control that starts hidden (a hover look) costs nothing until then.
+    void SetPictureWhenShown(std::function<QPixmap()> Read);
     // Stretched, the picture fills the control; otherwise it is drawn at its own size from
     // the top left corner and cut at the control's edges.
     bool Stretch() const { return Stretch_; }
@@ -53,6 +56,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -65,7 +69,11 @@ private:
     // OnMouseDown for a press, whether or not it is the second press of a double click.
     void RaiseMouseDown(QMouseEvent* Event);
 
-    QPixmap Picture_;
+    // Reads a picture still to be read (SetPictureWhenShown).
+    void TakePendingPicture() const;
+
+    mutable QPixmap Picture_;
+    mutable std::function<QPixmap()> PendingPicture_;
     bool Stretch_ = false;
     bool ClickPending_ = false;  // a left press that a release over the control completes
     QRect FocusMark_;
