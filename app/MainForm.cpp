@@ -17,8 +17,9 @@
 #include "VXCal.h"
 
 // The form's creation: its controls with their design settings, in stacking order (a
-// later control lies above an earlier one), then the tray icon's end of loading, then the
-// create handler; the tray icon's own end of loading follows the first frame (LoadTray).
+// later control lies above an earlier one), then the tray icon's end of loading for the
+// window (out of the taskbar), then the create handler. The icon's own end of loading
+// follows the first frame (LoadTray).
 TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     : QWidget(Parent),
       SettingsFolder_(Start.SettingsFolder),
