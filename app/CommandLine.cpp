@@ -17,6 +17,17 @@ namespace {
 
 const QString SettingsDirName = QStringLiteral("settings-dir");
 
+// The folder "xdg" names, as SettingsFolder finds it on this platform.
+#ifdef _WIN32
+const QString XdgFolderHelp = QStringLiteral(
+    "\"xdg\" names the user's application-data folder, %APPDATA%\\Selvane; "
+    "write .\\xdg for a folder of that name.");
+#else
+const QString XdgFolderHelp = QStringLiteral(
+    "\"xdg\" names the user's configuration folder, $XDG_CONFIG_HOME/selvane "
+    "(~/.config/selvane); write ./xdg for a folder of that name.");
+#endif
+
 // A decimal number as users write it ("59.33", "-5.5", "+1"); nothing else.
 std::optional<double> Number(const QString& Text) {
     static const QRegularExpression Decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)$"));
@@ -81,9 +92,8 @@ struct TDefinedOptions {
     QCommandLineOption SettingsDir{
         SettingsDirName,
         QStringLiteral("Keep the settings file svpref.ini in <dir>, made when missing, instead "
-                       "of the current directory. \"xdg\" names the user's configuration "
-                       "folder, $XDG_CONFIG_HOME/selvane (~/.config/selvane); write ./xdg for "
-                       "a folder of that name."),
+                       "of the current directory. ") +
+            XdgFolderHelp,
         QStringLiteral("dir")};
     QCommandLineOption Report{
         QStringLiteral("report"),

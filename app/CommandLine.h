@@ -3,7 +3,8 @@
 // The program's command line. Without options the program shows its window as it always
 // has, keeping its settings in the current directory. The options:
 //   --settings-dir DIR   the settings file lives in DIR (made when missing), "xdg" naming
-//                        the user's configuration folder (XDG_CONFIG_HOME/selvane)
+//                        the user's configuration folder (XDG_CONFIG_HOME/selvane; on
+//                        Windows the application-data folder, %APPDATA%\Selvane)
 //   --report             the day's figures as text (with --json as JSON), no window
 //   --date, --lat, --lon, --offset, --json   the report's day, place and offset
 //   --ics                the true phase instants as an iCalendar file, no window

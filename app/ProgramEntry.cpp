@@ -6,29 +6,33 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <cstdio>
+#include <memory>
 #include <optional>
 
+#include "CloseOnceDrawn.h"
 #include "CommandLine.h"
 #include "Console.h"
 #include "FmxUtils.h"
 #include "FormStart.h"
 #include "IcsExport.h"
 #include "MainForm.h"
+#include "ProgramArguments.h"
 #include "ProgramStyle.h"
 #include "Report.h"
 #include "SingleInstance.h"
 
 namespace {
 
-QStringList ArgumentsOf(int argc, char* argv[]) {
-    QStringList Arguments;
-    for (int I = 0; I < argc; ++I) Arguments << QString::fromLocal8Bit(argv[I]);
-    return Arguments;
+// Text for the terminal (or the file it is sent to) on standard output or error.
+void Print(FILE* File, const QString& Text) {
+    const std::unique_ptr<QIODevice> Device = Console::TextDevice(File);
+    QTextStream(Device.get()) << Text;
 }
 
 int Usage(const QString& Message) {
     Console::AttachToParent();
-    QTextStream(stderr) << "selvane: " << CommandLine::OneLine(Message) << '\n';
+    Print(stderr, QStringLiteral("selvane: ") + CommandLine::OneLine(Message) + u'\n');
     return 2;
 }
 
@@ -42,7 +46,9 @@ int RunReport(const CommandLine::TOptions& Options) {
         if (Info.exists() && !Info.isDir())
             return Usage(QStringLiteral("--settings-dir: '%1' is not a folder.").arg(Folder));
     }
-    QTextStream Out(stdout), Err(stderr);
+    const std::unique_ptr<QIODevice> OutDevice = Console::TextDevice(stdout);
+    const std::unique_ptr<QIODevice> ErrDevice = Console::TextDevice(stderr);
+    QTextStream Out(OutDevice.get()), Err(ErrDevice.get());
     return Report::Run(Options, Folder, Out, Err);
 }
 
@@ -52,7 +58,7 @@ int RunProgram(int argc, char* argv[]) {
     // The options are read before any application object exists, and the report, the help
     // and the version never make one: they need no display, whatever toolkit options come
     // with them.
-    const QStringList Arguments = ArgumentsOf(argc, argv);
+    const QStringList Arguments = ProgramArguments(argc, argv);
     CommandLine::TOptions Options = CommandLine::Parse(Arguments);
     // What prints goes to the terminal the program was started from. The window stays
     // apart from it: a program attached to a console ends when that console is closed.
@@ -69,14 +75,15 @@ int RunProgram(int argc, char* argv[]) {
             return Usage(Options.Message);
         case CommandLine::caHelp:
         case CommandLine::caVersion:
-            QTextStream(stdout) << Options.Message;
+            Print(stdout, Options.Message);
             return 0;
         case CommandLine::caReport:
             return RunReport(Options);
         case CommandLine::caIcs: {
             QFile Out;
             if (!Out.open(stdout, QIODevice::WriteOnly)) return Usage(QStringLiteral("no output"));
-            QTextStream Err(stderr);
+            const std::unique_ptr<QIODevice> ErrDevice = Console::TextDevice(stderr);
+            QTextStream Err(ErrDevice.get());
             return IcsExport::Run(Options.Ics, Out, Err);
         }
         case CommandLine::caWindow:
@@ -110,16 +117,16 @@ int RunProgram(int argc, char* argv[]) {
         case TSingleInstance::icHandedOver:
             return 0;
         case TSingleInstance::icNoAnswer:
-            QTextStream(stderr) << "selvane: Selvane runs for this settings folder already, "
-                                   "but does not answer.\n";
+            Print(stderr, QStringLiteral("selvane: Selvane runs for this settings folder already, "
+                                         "but does not answer.\n"));
             return 1;
         case TSingleInstance::icUnavailable:
-            QTextStream(stderr) << "selvane: "
-                                << CommandLine::OneLine(
-                                       QStringLiteral(
-                                           "no check for another instance (%1); starting anyway.")
-                                           .arg(Instance.ErrorText()))
-                                << '\n';
+            Print(stderr,
+                  QStringLiteral("selvane: ") +
+                      CommandLine::OneLine(
+                          QStringLiteral("no check for another instance (%1); starting anyway.")
+                              .arg(Instance.ErrorText())) +
+                      u'\n');
             break;
         case TSingleInstance::icClaimed:
             break;
@@ -139,5 +146,6 @@ int RunProgram(int argc, char* argv[]) {
     TForm1 Form(Start);
     Instance.OnShowRequest = [&Form] { Form.Guarded(&TForm1::Open1Click); };
     Form.show();
+    if (ClosesOnlyOnceDrawn()) CloseOnlyOnceDrawn(Form);
     return QApplication::exec();
 }

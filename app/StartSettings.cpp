@@ -21,7 +21,11 @@ TLoadResult Load(TSettings& Settings, const QString& Path) {
         Settings.FillMissingLines();
     } else if (Result == lrNoFile) {
         const TSystemZone Zone = SystemZone();
-        FirstStart::WriteLines(Settings, ZoneTab::FindZoneInFolder(ZoneInfoFolder(), Zone.Id),
+        const std::optional<std::string> Folder = ZoneInfoFolder();
+        FirstStart::WriteLines(Settings,
+                               Folder
+                                   ? ZoneTab::FindZoneInFolder(*Folder, Zone.Id)
+                                   : ZoneTab::FindZoneInTables(ZoneTab::CarriedTables(), Zone.Id),
                                Zone.OffsetSeconds, Zone.DaylightTime);
     }
     return Result;

@@ -45,7 +45,12 @@ TSystemZone SystemZone() {
     return Zone;
 }
 
-std::string ZoneInfoFolder() {
+std::optional<std::string> ZoneInfoFolder() {
     const QByteArray Folder = qgetenv("TZDIR");
-    return Folder.isEmpty() ? std::string("/usr/share/zoneinfo") : Folder.toStdString();
+    if (!Folder.isEmpty()) return Folder.toStdString();
+#ifdef _WIN32
+    return std::nullopt;
+#else
+    return std::string("/usr/share/zoneinfo");
+#endif
 }

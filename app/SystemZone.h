@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <functional>
+#include <optional>
 #include <string>
 
 struct TSystemZone {
@@ -20,5 +21,6 @@ TSystemZone SystemZone();
 // the offset and daylight-saving state are then that zone's.
 void SetSystemZoneIdHook(std::function<QByteArray()> Hook);
 
-// The folder of tzdata's tables: $TZDIR when set, otherwise /usr/share/zoneinfo.
-std::string ZoneInfoFolder();
+// The folder of tzdata's tables: $TZDIR when set, otherwise /usr/share/zoneinfo; on
+// Windows, which has no such folder, none without $TZDIR (the carried tables serve).
+std::optional<std::string> ZoneInfoFolder();

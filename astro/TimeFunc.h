@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DateUtils.h"
+#include "TimeFuncAngles.h"
 
 class E_OutOfAlgorithRange : public std::runtime_error {
 public:
@@ -46,9 +47,6 @@ inline constexpr long double KmPerAU = 149597869;
 // reads the computer's zone; the caller hands it in.
 TDateTime UniversalToLocal(TDateTime D, int ZoneBias);
 
-long double NormalizeDegrees(long double a);  // 0 <= r < 360
-long double SinD(long double a);
-long double CosD(long double a);
 long double TanD(long double a);
 long double ArcTan2D(long double Y, long double X);  // degrees in (-90, 270)
 long double ArcSinD(long double x);
@@ -62,7 +60,8 @@ long double SiderealTime(TDateTime D);       // Greenwich mean sidereal time, de
 void EclipticToEquatorial(TBodyPosition& P, TDateTime D);
 void SunPosition(TBodyPosition& P, TDateTime D);
 void MoonPosition(TBodyPosition& P, TDateTime D);
-// Latitude north positive, Longitude west positive, Height in metres.
+// P: the Moon's geocentric place at D, as MoonPosition gives it (its distance too), made
+// topocentric. Latitude north positive, Longitude west positive, Height in metres.
 void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long double Longitude,
                      long double Height);
 

@@ -18,10 +18,16 @@ using Common::Centuries;
 
 constexpr long double Pi = std::numbers::pi_v<long double>;
 
+// The sine of the Sun's equatorial horizontal parallax, 8.794" (Meeus (1991) eq. 39.1), the
+// same in every call: taken once, so that every compiler makes the same calls per position
+// (one that can evaluate the sine at compile time would otherwise drop it from some only).
+const long double SinOfSunParallax = SinD(8.794L / 3600);
+
 // Meeus (1991) eqs. 45.1 to 45.6: the Moon's fundamental arguments (not reduced; SinD and
 // CosD reduce them).
 struct TMoonArguments {
-    long double D, M, Mp, F, E;
+    long double D, M, Mp, F;
+    long double PowersOfE[3];  // 1, E, E^2
 };
 
 TMoonArguments MoonArguments(long double T) {
@@ -33,20 +39,17 @@ TMoonArguments MoonArguments(long double T) {
            T * T * T * T / 14712000;
     A.F = 93.2720993L + 483202.0175273L * T - 0.0034029L * T * T - T * T * T / 3526000 +
           T * T * T * T / 863310000;
-    A.E = 1 - 0.002516L * T - 0.0000074L * T * T;
+    const long double E = 1 - 0.002516L * T - 0.0000074L * T * T;
+    A.PowersOfE[0] = 1;
+    A.PowersOfE[1] = E;
+    A.PowersOfE[2] = E * E;
     return A;
 }
 
-// Terms with the Sun's mean anomaly are scaled by E, or E^2 when M appears twice.
+// Terms with the Sun's mean anomaly are scaled by E, or E^2 when M appears twice (|M| <= 2 in
+// both tables); looked up rather than branched on, the multiplier changing from term to term.
 long double Eccentricity(const TMoonArguments& A, int MultiplierOfM) {
-    switch (std::abs(MultiplierOfM)) {
-        case 1:
-            return A.E;
-        case 2:
-            return A.E * A.E;
-        default:
-            return 1;
-    }
+    return A.PowersOfE[std::abs(MultiplierOfM)];
 }
 
 template <typename TTerm>
@@ -75,10 +78,15 @@ void MoonPosition(TBodyPosition& P, TDateTime D) {
     const long double A2 = 53.09L + 479264.29L * T;
     const long double A3 = 313.45L + 481266.484L * T;
 
-    const long double Sr = SumR(A);
+    // Sigma l and Sigma r of one table: each term's argument and factor serve both sums.
     long double Sl = 0;
-    for (const auto& Term : TimeFuncTables::MoonLrTerms)
-        Sl += Term.SigmaL * SinD(Argument(A, Term)) * Eccentricity(A, Term.M);
+    long double Sr = 0;
+    for (const auto& Term : TimeFuncTables::MoonLrTerms) {
+        const long double Arg = Argument(A, Term);
+        const long double E = Eccentricity(A, Term.M);
+        Sl += Term.SigmaL * SinD(Arg) * E;
+        Sr += Term.SigmaR * CosD(Arg) * E;
+    }
     Sl += 3958 * SinD(A1) + 1962 * SinD(Lp - A.F) + 318 * SinD(A2);
 
     long double Sb = 0;
@@ -108,8 +116,8 @@ void MoonTopocentric(TBodyPosition& P, TDateTime D, long double Latitude, long d
     const long double RhoCosPhi = CosD(u) + Height / 6378140 * CosD(Latitude);
 
     // Meeus (1991) ch. 39: equatorial horizontal parallax, eqs. 39.2 and 39.3
-    const long double Delta = MoonDistanceKm(D);
-    P.Parallax = ArcSinD(SinD(8.794L / 3600) / (Delta / KmPerAU));
+    const long double Delta = P.Distance;
+    P.Parallax = ArcSinD(SinOfSunParallax / (Delta / KmPerAU));
     const long double Alpha = P.RightAscension;
     const long double Delta0 = P.Declination;
     const long double H = SiderealTime(D) - Longitude - Alpha;

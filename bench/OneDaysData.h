@@ -13,8 +13,8 @@ namespace OneDaysData {
 
 // The sinl and cosl calls Compute takes at an offset that is not a whole day
 // (tests/astro/TrigCallCountTest.cpp counts them).
-constexpr int Sines = 20134;
-constexpr int Cosines = 14555;
+constexpr int Sines = 20110;
+constexpr int Cosines = 13115;
 
 // The figures of the day x falls in, each value handed to Use.
 template <typename TUse>

@@ -95,13 +95,47 @@ std::optional<TCoordinates> FindZone(std::string_view TableText, std::string_vie
     return std::nullopt;
 }
 
-std::optional<TCoordinates> FindZoneInFolder(const std::string& Folder, std::string_view Id) {
-    for (const char* Table : {"zone.tab", "zone1970.tab"}) {
-        const std::optional<std::string> Text = ReadFile(Folder + "/" + Table);
-        if (!Text) continue;
-        if (const std::optional<TCoordinates> Found = FindZone(*Text, Id)) return Found;
+std::optional<std::string_view> LinkTarget(std::string_view LinksText, std::string_view Id) {
+    if (Id.empty()) return std::nullopt;
+    std::size_t Start = 0;
+    while (Start < LinksText.size()) {
+        std::size_t End = LinksText.find('\n', Start);
+        if (End == std::string_view::npos) End = LinksText.size();
+        std::string_view Line = LinksText.substr(Start, End - Start);
+        Start = End + 1;
+        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        // "L", the target, the link's name, one space apart.
+        if (!Line.starts_with("L ")) continue;
+        Line.remove_prefix(2);
+        const std::size_t Space = Line.find(' ');
+        if (Space == 0 || Space == std::string_view::npos || Line.substr(Space + 1) != Id) continue;
+        return Line.substr(0, Space);
     }
     return std::nullopt;
+}
+
+std::optional<TCoordinates> FindZoneInTables(const TTables& Tables, std::string_view Id) {
+    // A link names a zone, not another link; a few steps all the same, and never round
+    // in a circle.
+    constexpr int MaxLinkSteps = 4;
+    for (int Step = 0; Step <= MaxLinkSteps; ++Step) {
+        for (const std::string_view Table : {Tables.ZoneTab, Tables.Zone1970Tab})
+            if (const std::optional<TCoordinates> Found = FindZone(Table, Id)) return Found;
+        const std::optional<std::string_view> Target = LinkTarget(Tables.Links, Id);
+        if (!Target || *Target == Id) break;
+        Id = *Target;
+    }
+    return std::nullopt;
+}
+
+std::optional<TCoordinates> FindZoneInFolder(const std::string& Folder, std::string_view Id) {
+    const std::optional<std::string> ZoneTabText = ReadFile(Folder + "/zone.tab");
+    const std::optional<std::string> Zone1970Text = ReadFile(Folder + "/zone1970.tab");
+    const std::optional<std::string> LinksText = ReadFile(Folder + "/tzdata.zi");
+    const auto View = [](const std::optional<std::string>& Text) {
+        return Text ? std::string_view(*Text) : std::string_view();
+    };
+    return FindZoneInTables({View(ZoneTabText), View(Zone1970Text), View(LinksText)}, Id);
 }
 
 }  // namespace ZoneTab

@@ -28,9 +28,29 @@ std::optional<TCoordinates> ParseCoordinates(std::string_view Text);
 // The coordinates of the first well-formed row of zone Id in a table's text.
 std::optional<TCoordinates> FindZone(std::string_view TableText, std::string_view Id);
 
-// Zone Id looked up in Folder's zone.tab (a row per country, so "Europe/Stockholm" finds
-// Stockholm), then in its zone1970.tab. A file larger than MaxFileSize is not read.
+// The zone a link of tzdata's names, from the link lines of its compact source tzdata.zi
+// ("L Asia/Kolkata Asia/Calcutta": the old name Asia/Calcutta is Asia/Kolkata); none when
+// Id is no link. Windows, for one, still names zones by such old names.
+std::optional<std::string_view> LinkTarget(std::string_view LinksText, std::string_view Id);
+
+// The texts of the three tables: zone.tab, zone1970.tab and tzdata.zi (only its link lines
+// are read).
+struct TTables {
+    std::string_view ZoneTab, Zone1970Tab, Links;
+};
+
+// Zone Id looked up in zone.tab (a row per country, so "Europe/Stockholm" finds Stockholm),
+// then in zone1970.tab; an Id that is a link, and has no row of its own, by the zone it
+// names.
+std::optional<TCoordinates> FindZoneInTables(const TTables& Tables, std::string_view Id);
+
+// The same in Folder's zone.tab, zone1970.tab and tzdata.zi, those of them that are there.
+// A file larger than MaxFileSize is not read.
 inline constexpr std::size_t MaxFileSize = 1024 * 1024;
 std::optional<TCoordinates> FindZoneInFolder(const std::string& Folder, std::string_view Id);
+
+// The three tables as the program carries them, from the tzdata it was built with
+// (CarriedZoneTables.cpp, made at build time): for a system that has none, as Windows.
+const TTables& CarriedTables();
 
 }  // namespace ZoneTab

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "CloseOnceDrawn.h"
+
 namespace {
 
 // Under Wayland the program draws its windows' title bars itself (Qt's decorations): the
@@ -31,5 +33,9 @@ void ShowMessage(const QString& Text) {
     QMessageBox Box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), Text,
                     QMessageBox::Ok, QApplication::activeWindow());
     WidenForTitle(Box);
+    if (ClosesOnlyOnceDrawn()) {
+        Box.winId();  // its native window, to watch
+        CloseOnlyOnceDrawn(Box);
+    }
     Box.exec();
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <io.h>
 #include <windows.h>
 
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
 #include "Console.h"
+#include "WideTextDevice.h"
 
 namespace Console {
 
@@ -25,8 +28,9 @@ UINT ConsoleCodePage = 0;
 
 void RestoreCodePage() { SetConsoleOutputCP(ConsoleCodePage); }
 
-// The program writes UTF-8 ("°" in the report): a console shows it as such while the
-// program runs and gets its own code page back when the program ends.
+// The program's text reaches a console as UTF-16 (TextDevice); what a console is handed as
+// bytes (WriteFile) it reads as UTF-8 while the program runs, and it gets its own code page
+// back when the program ends.
 void ShowUtf8() {
     ConsoleCodePage = GetConsoleOutputCP();
     if (ConsoleCodePage != 0 && ConsoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
@@ -55,6 +59,33 @@ void AttachToParent() {
             std::setvbuf(stderr, nullptr, _IONBF, 0);
     }
     ShowUtf8();
+}
+
+std::unique_ptr<QIODevice> TextDevice(FILE* File) {
+    const HANDLE Handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(File)));
+    DWORD Mode = 0;
+    if (Handle != INVALID_HANDLE_VALUE && GetConsoleMode(Handle, &Mode)) {
+        // What the C stream holds goes first.
+        std::fflush(File);
+        auto Device = std::make_unique<TWideTextDevice>([Handle](const QString& Text) {
+            const auto* Next = reinterpret_cast<const wchar_t*>(Text.utf16());
+            auto Left = static_cast<DWORD>(Text.size());
+            // The console may take less than it is given at a time.
+            while (Left > 0) {
+                DWORD Written = 0;
+                if (!WriteConsoleW(Handle, Next, Left, &Written, nullptr) || Written == 0)
+                    return false;
+                Next += Written;
+                Left -= Written;
+            }
+            return true;
+        });
+        Device->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        return Device;
+    }
+    auto Device = std::make_unique<QFile>();
+    Device->open(File, QIODevice::WriteOnly);
+    return Device;
 }
 
 }  // namespace Console

@@ -15,9 +15,18 @@
 
 namespace {
 
-// What the text covers: its advance, or its ink where that reaches further.
+// The room the text needs, centred by its advance as DrawCenteredText draws it: the
+// advance, and twice the farthest its ink reaches past the advance on either side (a
+// negative left bearing as "j" has, a glyph of another font that falls back for a
+// script): centring puts each side's overhang on that side alone.
 int DrawnWidth(const QFontMetrics& Metrics, const QString& Text) {
-    return std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width());
+    const int Advance = Metrics.horizontalAdvance(Text);
+    const QRect Ink = Metrics.boundingRect(Text);
+    // Glyphs no font has, drawn as boxes, leave the ink's left edge unknown (Qt 6.4 gives
+    // it as 100000): only its width counts then.
+    if (Ink.left() < -Advance || Ink.left() > Advance) return std::max(Advance, Ink.width());
+    const int Overhang = std::max({0, -Ink.left(), Ink.left() + Ink.width() - Advance});
+    return Advance + 2 * Overhang;
 }
 
 }  // namespace

@@ -114,6 +114,14 @@ TEST(CommandLine, HelpAndVersionInTheUsualForm) {
          {"--settings-dir <dir>", "--report", "--json", "--date <YYYY-MM-DD>", "--lat <degrees>",
           "--lon <degrees>", "--offset <hours>", "-v, --version", "-h, --help", "xdg"})
         EXPECT_TRUE(Help.Message.contains(QLatin1String(Option))) << Option;
+        // "xdg" named as the folder it is on this platform, and not as the other's.
+#ifdef _WIN32
+    const char *Folder = "%APPDATA%\\Selvane", *OtherFolder = "XDG_CONFIG_HOME";
+#else
+    const char *Folder = "$XDG_CONFIG_HOME/selvane", *OtherFolder = "APPDATA";
+#endif
+    EXPECT_TRUE(Help.Message.contains(QLatin1String(Folder))) << Help.Message.toStdString();
+    EXPECT_FALSE(Help.Message.contains(QLatin1String(OtherFolder))) << Help.Message.toStdString();
     // The version in the GNU form: the name and version, then the licence and its terms.
     const QStringList Version = Parse(Args({"-v"})).Message.split(u'\n');
     ASSERT_EQ(Version.size(), 6) << Version.join(u'|').toStdString();

@@ -78,12 +78,16 @@ void TFormTest::WriteSettingsText(const std::string& Text) {
               static_cast<qint64>(Text.size()));
 }
 
-void TFormTest::WriteZoneTab(const std::string& Rows) {
-    QFile File(QDir(ZoneDir.path()).filePath(QStringLiteral("zone.tab")));
+void TFormTest::WriteZoneTable(const char* Name, const std::string& Text) {
+    QFile File(QDir(ZoneDir.path()).filePath(QString::fromLatin1(Name)));
     ASSERT_TRUE(File.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(File.write(Rows.data(), static_cast<qint64>(Rows.size())),
-              static_cast<qint64>(Rows.size()));
+    ASSERT_EQ(File.write(Text.data(), static_cast<qint64>(Text.size())),
+              static_cast<qint64>(Text.size()));
 }
+
+void TFormTest::WriteZoneTab(const std::string& Rows) { WriteZoneTable("zone.tab", Rows); }
+
+void TFormTest::WriteZoneLinks(const std::string& Lines) { WriteZoneTable("tzdata.zi", Lines); }
 
 std::string TFormTest::SettingsFileText() const {
     QFile File(QDir(Dir.path()).filePath(QStringLiteral("svpref.ini")));

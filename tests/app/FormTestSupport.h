@@ -91,8 +91,10 @@ protected:
     void WriteSettingsText(const std::string& Text);
     // The bytes of svpref.ini; empty when there is none.
     std::string SettingsFileText() const;
-    // The zone tables a first start reads ($TZDIR): a zone.tab with these rows.
+    // The zone tables a first start reads ($TZDIR): a zone.tab with these rows, and a
+    // tzdata.zi with these lines (its links).
     void WriteZoneTab(const std::string& Rows);
+    void WriteZoneLinks(const std::string& Lines);
     // The design lines with some replaced: {{slStartMinimized, "1"}, {slCoordinateFormat, "1"}}.
     static std::vector<std::string> LinesWith(
         std::initializer_list<std::pair<int, std::string>> Changes);
@@ -162,6 +164,7 @@ protected:
     QTemporaryDir ZoneDir;  // $TZDIR: no zone tables unless a test writes them
 
 private:
+    void WriteZoneTable(const char* Name, const std::string& Text);
     QString OldDir;
     QByteArray OldTzDir;
     THeldTimers Held;

@@ -87,6 +87,11 @@ const std::string ZoneRows =
     "CA\t+4734-05243\tAmerica/St_Johns\tNewfoundland; Labrador (southeast)\n"
     "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
     "NZ\t-3652+17446\tPacific/Auckland\tmost of New Zealand\n";
+// And links of tzdata.zi: the old names by which Windows names two of those zones (its
+// system zone is read as the ids the Unicode consortium's table of Windows zones gives).
+const std::string ZoneLinks =
+    "L America/Argentina/Buenos_Aires America/Buenos_Aires\n"
+    "L Asia/Kolkata Asia/Calcutta\n";
 
 struct TFirstStartCase {
     const char* Zone;
@@ -111,14 +116,15 @@ const TFirstStartCase FirstStartCases[] = {
      "40°42'51\" N 74°00'23\" W, -5"},
     {"America/St_Johns", At(2000, 1, 1), "47°N", "52°W", 57, 72, 8, false, true, -3.5,
      "47°34' N 52°43' W, -3:30: zone -4 and the half hour"},
-    {"America/Argentina/Buenos_Aires", At(2020, 1, 1), "34°S", "58°W", 60, 45, 9, false, false,
-     -3.0, "34°36' S 58°27' W, -3 (no daylight time since 2009)"},
+    {"America/Buenos_Aires", At(2020, 1, 1), "34°S", "58°W", 60, 45, 9, false, false, -3.0,
+     "34°36' S 58°27' W by the link to America/Argentina/Buenos_Aires, -3 (no daylight time "
+     "since 2009)"},
     {"Pacific/Auckland", At(2000, 1, 1), "36°S", "174°E", 87, 77, 24, true, false, 13.0,
      "36°52' S 174°46' E, +13 with daylight time in January"},
     {"Etc/UTC", At(2000, 1, 1), "51°N", "00°E", 48, 0, 12, false, false, 0.0,
      "no row: Greenwich at 0"},
-    {"Asia/Kolkata", At(2000, 1, 1), "51°N", "00°E", 48, 0, 17, false, true, 5.5,
-     "a zone without a row in the table: Greenwich at +5:30"},
+    {"Asia/Calcutta", At(2000, 1, 1), "51°N", "00°E", 48, 0, 17, false, true, 5.5,
+     "a link to a zone without a row in the table: Greenwich at +5:30"},
 };
 
 // Without a file nothing failed: no box. The place and zone come from the system's time
@@ -126,6 +132,7 @@ const TFirstStartCase FirstStartCases[] = {
 // and nothing is written until SAVE SETTINGS.
 TEST_F(Startup, AFirstStartIsQuietAndTakesPlaceAndZoneFromTheSystemsTimeZone) {
     WriteZoneTab(ZoneRows);
+    WriteZoneLinks(ZoneLinks);
     for (const TFirstStartCase& C : FirstStartCases) {
         SCOPED_TRACE(C.Source);
         ZoneId = C.Zone;

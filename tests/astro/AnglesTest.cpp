@@ -73,6 +73,21 @@ TEST(NormalizeDegrees, EveryResultIsTheAngleLessWholeTurns) {
             ASSERT_FALSE(std::signbit(r)) << static_cast<double>(a);
         }
     }
+    // Angles a few units in the last place either side of a half turn, where a/360 rounded
+    // to an integer depends on the last bit of the quotient.
+    for (long double Turns : {0.0L, 1.0L, 7.0L, -3.0L, 1234.0L, -98765.0L, 2147483646.0L}) {
+        long double Below = 360 * Turns + 180, Above = Below;
+        for (int Step = 0; Step < 8; ++Step) {
+            for (long double a : {Below, Above}) {
+                const long double r = NormalizeDegrees(a);
+                ASSERT_EQ(r, ExactReduction(a)) << static_cast<double>(a);
+                ASSERT_FALSE(std::signbit(r)) << static_cast<double>(a);
+                ASSERT_TRUE(r >= 0 && r < 360) << static_cast<double>(a);
+            }
+            Below = std::nextafter(Below, -1e30L);
+            Above = std::nextafter(Above, 1e30L);
+        }
+    }
     struct TCase {
         long double a, Expected;
         const char* Source;

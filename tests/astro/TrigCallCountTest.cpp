@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "OneDaysData.h"
@@ -48,7 +49,12 @@ namespace {
 template <typename F>
 TTrigCount Count(F&& Work) {
     Calls = {};
+    // The compiler takes sinl and cosl for the library's, which touch no memory of ours, and
+    // may keep Calls in registers across an inlined call of them: the fences make it store
+    // and load Calls around the work.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     Work();
+    std::atomic_signal_fence(std::memory_order_seq_cst);
     return Calls;
 }
 
@@ -67,17 +73,22 @@ TEST(TrigCallCount, PerRoutine) {
     TBodyPosition P;
     MoonPosition(P, Day);
     const TBodyPosition Moon = P;
+    // Through volatile storage: an inline SinD of a constant may be evaluated at compile time,
+    // and one whose result is not used left out.
+    volatile long double Angle = 1234.5L, Result = 0;
     const TCase Cases[] = {
-        {"SinD", 1, 0, Count([] { SinD(1234.5L); })},
-        {"CosD", 0, 1, Count([] { CosD(1234.5L); })},
-        {"TanD", 1, 1, Count([] { TanD(1234.5L); })},
+        {"SinD", 1, 0, Count([&] { Result = SinD(Angle); })},
+        {"CosD", 0, 1, Count([&] { Result = CosD(Angle); })},
+        {"TanD", 1, 1, Count([&] { Result = TanD(Angle); })},
         // 31 nutation terms, then the equatorial place (TanD once).
         {"EclipticToEquatorial", 31 + 6, 31 + 5, Count([&] { EclipticToEquatorial(P, Day); })},
         {"SunPosition", 4 + 37, 1 + 36, Count([&] { SunPosition(P, Day); })},
         // 60 distance terms, 60 + 3 longitude terms, 60 + 6 latitude terms.
         {"MoonPosition", 129 + 37, 60 + 36, Count([&] { MoonPosition(P, Day); })},
         {"MoonDistanceKm", 0, 60, Count([] { MoonDistanceKm(Day); })},
-        {"MoonTopocentric", 7, 8 + 60, Count([&] {
+        // The sine of the Sun's parallax is taken once, at start-up; the distance is the
+        // geocentric place's.
+        {"MoonTopocentric", 6, 8, Count([&] {
              P = Moon;
              MoonTopocentric(P, Day, Lat, Long, 0);
          })},
@@ -89,7 +100,7 @@ TEST(TrigCallCount, PerRoutine) {
         // take one sine and two cosines more.
         {"CalcSunRise", 3 * 41 + 3 + 3 * 2 + 2 * 1, 3 * 37 + 2 + 3 * 3 + 2 * 2,
          Count([] { CalcSunRise(Day, Lat, Long); })},
-        {"CalcMoonRise", 4 * (166 + 7) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 68) + 2 + 3 * 3 + 2 * 2,
+        {"CalcMoonRise", 4 * (166 + 6) + 3 + 3 * 2 + 2 * 1, 4 * (96 + 8) + 2 + 3 * 3 + 2 * 2,
          Count([] { CalcMoonRise(Day, Lat, Long); })},
         {"SeasonStart", 0, 26, Count([] { SeasonStart(2004, 1, 0); })},
     };
@@ -116,8 +127,8 @@ TEST(TrigCallCount, OneDaysFiguresMatchTheBenchmarksFloor) {
     });
     // One illuminated fraction, the Moon's distance, three Moon and three Sun events on each
     // of the two days, the instants of June and its neighbours.
-    EXPECT_EQ(Counted.Sin, 208 + 2 * (3 * 703 + 3 * 134) + Instants.Sin);
-    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 671 + 3 * 126) + Instants.Cos);
+    EXPECT_EQ(Counted.Sin, 208 + 2 * (3 * 699 + 3 * 134) + Instants.Sin);
+    EXPECT_EQ(Counted.Cos, 137 + 60 + 2 * (3 * 431 + 3 * 126) + Instants.Cos);
     EXPECT_EQ(Counted.Sin, OneDaysData::Sines);
     EXPECT_EQ(Counted.Cos, OneDaysData::Cosines);
 }

@@ -12,7 +12,8 @@
 # hide the window, and the item's "Open", sent as a host sends it, brings it back, as does
 # the host's end. Clicks and keys are real input through Weston's seat. Each step's
 # screenshot stays in OUTDIR. Ends with "N passed, N failed"; the exit status is 0 only when
-# nothing failed.
+# nothing failed. E2E_PRELOAD, when set, is preloaded into the program (LD_PRELOAD), and only
+# into it.
 set -uo pipefail
 PROGRAM=${1:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
 OUT=${2:?usage: selvane_wayland_check.sh PROGRAM OUTDIR ASSETS}
@@ -104,7 +105,11 @@ host_open() {
 # The settings the user saved: the design defaults.
 printf '59\r\n-18\r\n1\r\n12\r\n0\r\n0\r\n0\r\n00\r\n00\r\n0\r\n0\r\n0\r\n' >"$work/svpref.ini"
 start() {
-    (cd "$work" && exec "$PROGRAM") >>"$OUT/program.log" 2>&1 &
+    (
+        cd "$work" || exit
+        if [ -n "${E2E_PRELOAD:-}" ]; then export LD_PRELOAD=$E2E_PRELOAD; fi
+        exec "$PROGRAM"
+    ) >>"$OUT/program.log" 2>&1 &
     PID=$!
 }
 

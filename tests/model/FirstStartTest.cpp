@@ -37,6 +37,24 @@ const std::string ZoneTabText =
     "XX\t+595950-1795959\tTest/RoundsUp\n"
     "XX\t+9000+18000\tTest/Pole\n";
 
+// Link lines as tzdata.zi writes them, among its zone and rule lines: old names of zones,
+// a link to a link, two links round in a circle and lines that are no link.
+const std::string LinksText =
+    "# version 2025b\n"
+    "Z Asia/Kolkata 5:53:28 - LMT 1854 Jun 28\n"
+    "5:30 - IST\n"
+    "R Ar 1930 o - D 1 0 1 -\n"
+    "L America/Argentina/Buenos_Aires America/Buenos_Aires\r\n"
+    "L Asia/Kolkata Asia/Calcutta\n"
+    "L America/Buenos_Aires Test/LinkToLink\n"
+    "L Test/Round Test/Circle\n"
+    "L Test/Circle Test/Round\n"
+    "L Europe/Stockholm\n"
+    "LEurope/Stockholm Test/NoSpace\n"
+    "L  Test/EmptyTarget\n";
+
+const std::string Zone1970Text = "IN\t+2232+08822\tAsia/Kolkata\n";
+
 struct TParseCase {
     const char* Text;
     bool Valid;
@@ -156,6 +174,90 @@ TEST_F(ZoneFolder, ZoneTabFirstThenZone1970) {
         << "a folder named zone.tab is passed over";
     Write("zone1970.tab", std::string(ZoneTab::MaxFileSize + 1, '#'));
     EXPECT_FALSE(ZoneTab::FindZoneInFolder(Folder.string(), "Europe/Stockholm"));
+}
+
+// The folder's tzdata.zi gives its links: an old name finds the row of the zone it names.
+TEST_F(ZoneFolder, AnOldNameByTheFoldersLinks) {
+    Write("zone.tab", ZoneTabText);
+    EXPECT_FALSE(ZoneTab::FindZoneInFolder(Folder.string(), "America/Buenos_Aires"))
+        << "no tzdata.zi, no links";
+    Write("tzdata.zi", LinksText);
+    const auto Found = ZoneTab::FindZoneInFolder(Folder.string(), "America/Buenos_Aires");
+    ASSERT_TRUE(Found);
+    EXPECT_EQ(Found->LatitudeSeconds, 34 * 3600 + 36 * 60);
+    EXPECT_FALSE(Found->North);
+}
+
+TEST(ZoneTab, ALinkIsLookedUpByTheZoneItNames) {
+    struct TCase {
+        const char* Id;
+        const char* Target;  // nullptr: no link
+        bool Found;
+        int LatitudeSeconds;
+        const char* Source;
+    };
+    const TCase Cases[] = {
+        {"America/Buenos_Aires", "America/Argentina/Buenos_Aires", true, 34 * 3600 + 36 * 60,
+         "the old name, Windows's own, finds zone.tab's row (a CR LF link line)"},
+        {"Asia/Calcutta", "Asia/Kolkata", true, 22 * 3600 + 32 * 60,
+         "the zone the link names has its row in zone1970.tab"},
+        {"Test/LinkToLink", "America/Buenos_Aires", true, 34 * 3600 + 36 * 60,
+         "a link to a link, followed"},
+        {"Test/Circle", "Test/Round", false, 0, "links round in a circle end"},
+        {"Europe/Stockholm", nullptr, true, 59 * 3600 + 20 * 60, "a zone of its own"},
+        {"Test/NoSpace", nullptr, false, 0, "no link line"},
+        {"Test/EmptyTarget", nullptr, false, 0, "a link line without a target"},
+        {"Asia/Kolkata", nullptr, true, 22 * 3600 + 32 * 60, "the target itself is no link"},
+        {"", nullptr, false, 0, "no zone id"},
+    };
+    const ZoneTab::TTables Tables{ZoneTabText, Zone1970Text, LinksText};
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Source);
+        const std::optional<std::string_view> Target = ZoneTab::LinkTarget(LinksText, C.Id);
+        ASSERT_EQ(Target.has_value(), C.Target != nullptr);
+        if (Target) {
+            EXPECT_EQ(*Target, C.Target);
+        }
+        const std::optional<ZoneTab::TCoordinates> P = ZoneTab::FindZoneInTables(Tables, C.Id);
+        ASSERT_EQ(P.has_value(), C.Found);
+        if (P) {
+            EXPECT_EQ(P->LatitudeSeconds, C.LatitudeSeconds);
+        }
+    }
+    EXPECT_FALSE(ZoneTab::FindZoneInTables({ZoneTabText, Zone1970Text, ""}, "Asia/Calcutta"))
+        << "without the link lines an old name finds nothing";
+}
+
+// The tables the program carries are tzdata's own, made at build time: Windows names zones
+// by their old names, and a system without tables has only these.
+TEST(ZoneTab, TheCarriedTablesHoldTzdatasRowsAndLinks) {
+    const ZoneTab::TTables& Carried = ZoneTab::CarriedTables();
+    EXPECT_EQ(Carried.ZoneTab.find("\n#"), std::string_view::npos) << "no comment lines";
+    struct TCase {
+        const char* Id;
+        bool North;
+        int LatitudeSeconds;
+        bool East;
+        int LongitudeSeconds;
+    };
+    const TCase Cases[] = {
+        {"Europe/Stockholm", true, 59 * 3600 + 20 * 60, true, 18 * 3600 + 3 * 60},
+        {"Asia/Calcutta", true, 22 * 3600 + 32 * 60, true, 88 * 3600 + 22 * 60},
+        {"America/Buenos_Aires", false, 34 * 3600 + 36 * 60, false, 58 * 3600 + 27 * 60},
+        {"America/St_Johns", true, 47 * 3600 + 34 * 60, false, 52 * 3600 + 43 * 60},
+        {"Pacific/Auckland", false, 36 * 3600 + 52 * 60, true, 174 * 3600 + 46 * 60},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Id);
+        const std::optional<ZoneTab::TCoordinates> P = ZoneTab::FindZoneInTables(Carried, C.Id);
+        ASSERT_TRUE(P);
+        EXPECT_EQ(P->North, C.North);
+        EXPECT_EQ(P->LatitudeSeconds, C.LatitudeSeconds);
+        EXPECT_EQ(P->East, C.East);
+        EXPECT_EQ(P->LongitudeSeconds, C.LongitudeSeconds);
+    }
+    for (const char* Id : {"Etc/UTC", "UTC", "Etc/GMT+5", "Europe/Stock"})
+        EXPECT_FALSE(ZoneTab::FindZoneInTables(Carried, Id)) << Id << ": no place of its own";
 }
 
 struct TControlsCase {

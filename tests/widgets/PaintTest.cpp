@@ -2,14 +2,19 @@
 // Painting, checked on the pixels of the control rendered under the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
 
 #include "CalendarTestSupport.h"
+#include "DrawGrid.h"
 
 using namespace CalendarTest;
 
@@ -398,4 +403,50 @@ TEST_F(CalendarPaint, MonoGridUsesOnlyTheGridsColours) {
     EXPECT_EQ(PixelAt(Image, Cal->CellRect(0, 4), 1, 1), Role(QPalette::Base));
     const TInk Sunday = InkOf(Image, Cal->CellRect(0, 4), Role(QPalette::Base));
     EXPECT_TRUE(Near(Sunday.Strongest, Role(QPalette::Text))) << ColorText(Sunday.Strongest);
+}
+
+// A text whose ink reaches past its advance (a negative left bearing, italic overhang)
+// still keeps off the cell's margins when it is centred: the room it is fitted to counts
+// the overhang on both sides, since centring by the advance puts it on one side. Each cell
+// is exactly as wide as the text's advance or ink, the wider, plus the margins.
+TEST(FittedText, InkThatOverhangsItsAdvanceStaysInsideTheMargins) {
+    struct TCase {
+        const char* Text;
+        bool Italic;
+        int Pixels;
+    };
+    const TCase Cases[] = {
+        {"jjjj", true, 16}, {"jour", true, 24},  {"ffff", true, 24},
+        {"jVf", false, 16}, {"jour", false, 12},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Text) + (C.Italic ? " italic " : " ") +
+                     std::to_string(C.Pixels));
+        QFont Font(QStringLiteral("DejaVu Sans"));
+        Font.setPixelSize(C.Pixels);
+        Font.setItalic(C.Italic);
+        const QString Text = QString::fromLatin1(C.Text);
+        const QFontMetrics Metrics(Font);
+        const int Room =
+            std::max(Metrics.horizontalAdvance(Text), Metrics.boundingRect(Text).width());
+        const int Margin = TGridCanvas::TextMargin;
+        QImage Image(Room + 2 * Margin, C.Pixels * 2, QImage::Format_RGB32);
+        Image.fill(Qt::white);
+        {
+            QPainter Painter(&Image);
+            TGridCanvas Canvas(Painter, Font);
+            Canvas.FontColor = Qt::black;
+            Canvas.DrawCenteredText(TRect{0, 0, Image.width(), Image.height()}, Text);
+        }
+        int Left = Image.width(), Right = -1;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                if (Image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    Left = std::min(Left, x);
+                    Right = std::max(Right, x);
+                }
+        ASSERT_GE(Right, 0) << "the text is drawn";
+        EXPECT_GE(Left, Margin) << "ink in the left margin";
+        EXPECT_LT(Right, Image.width() - Margin) << "ink in the right margin";
+    }
 }

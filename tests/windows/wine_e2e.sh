@@ -254,6 +254,33 @@ run_cli --settings-dir "$(wine_path "$WORK/not-a-folder")"
 expect "--settings-dir naming a file: one line on stderr, status 2 (got $CLI_STATUS)" \
     test "$(wc -l <"$WORK/cli.stderr")" = 1 -a "$CLI_STATUS" = 2
 
+# A settings folder whose name the ANSI code page cannot hold reaches the program whole:
+# the report reads the place saved there (Stockholm), not a first start's. Wine takes the
+# Unix side's names as UTF-8 in a UTF-8 locale.
+omega=$WORK/Ωmega
+mkdir -p "$omega"
+printf '%s\r\n' 30 199 2 13 1 0 0 33 05 1 0 0 >"$omega/svpref.ini"
+LC_ALL=C.UTF-8 run_cli --report "--settings-dir=$(LC_ALL=C.UTF-8 wine_path "$omega")"
+expect "--settings-dir naming a folder with Ω: its settings are read (\"$(grep Place: "$WORK/cli.stdout")\")" \
+    grep -qxF "Place:           59.331°N  18.051°E" "$WORK/cli.stdout"
+
+# In a console (Wine's, on a terminal: cmd started under script) the report's "°" and
+# dashes arrive as such, not through code pages ("Â°", "â€“"). The console draws spaces as
+# cursor moves and breaks lines at its width: the place line is compared without its
+# spaces to the Linux build's, the dark hours' line looked at for its dash.
+console_args="--report --date 2024-03-10 --lat 59.33 --lon -18.05 --offset 1"
+# shellcheck disable=SC2086 # the arguments
+want_place=$(TZ=UTC "$linux" $console_args | grep -m1 '^Place:' | tr -d ' ')
+set +e
+LC_ALL=C.UTF-8 timeout 60 script -qec "wine cmd /c '$(wine_path "$exe")' $console_args" \
+    "$WORK/console.typescript" >/dev/null 2>&1 </dev/null
+set -e
+sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$WORK/console.typescript" | tr -d ' \r' >"$WORK/console.txt"
+expect "in a console the report's place is the Linux build's (\"$want_place\")" \
+    grep -qxF -e "$want_place" "$WORK/console.txt"
+expect "and its dark hours' dash is one" grep -q '^DarkHours:.*–' "$WORK/console.txt"
+expect "and no text came through a code page" not grep -q '[Ââ]' "$WORK/console.txt"
+
 # ------------------------------------------------------ the day's report ---
 # The same table of days, places and offsets for both builds, the wall clock frozen (the
 # distance is taken at the present time of day). Wine runs under the frozen clock with its
