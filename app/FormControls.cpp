@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "AssetIcons.h"
+#include "DeferredPictures.h"
 #include "Image.h"
 #include "SpokenText.h"
 
@@ -140,9 +141,22 @@ TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
     auto* Picture = new TImage(Parent);
     Picture->setObjectName(QString::fromLatin1(Name));
     Picture->setGeometry(Geometry);
-    if (!PictureName.isEmpty())
-        Picture->SetPicture(QPixmap(SelvaneAssets::PicturePath(PictureName)));
+    if (PictureName.isEmpty()) {
+    } else if (TDeferredPictures* Deferred = TDeferredPictures::Current()) {
+        Deferred->Request(Picture, PictureName);
+    } else {
+        Picture->SetPicture(QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)));
+    }
     Picture->SetStretch(Stretch);
+    return Picture;
+}
+
+TImage* MakeHiddenPicture(QWidget* Parent, const char* Name, const QRect& Geometry,
+                          const QString& PictureName) {
+    TImage* Picture = MakePicture(Parent, Name, Geometry, QString());
+    Picture->hide();
+    Picture->SetPictureWhenShown(
+        [PictureName] { return QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)); });
     return Picture;
 }
 

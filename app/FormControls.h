@@ -47,8 +47,13 @@ QCheckBox* MakeCheckBox(QWidget* Parent, const char* Name, const QRect& Geometry
                         const QString& Text);
 
 // A picture control showing the compiled picture PictureName (empty: none, a transparent
-// hot area), stretched to Geometry when Stretch is set.
+// hot area), stretched to Geometry when Stretch is set. While a TDeferredPictures is in force
+// the picture comes with its Finish.
 TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
                     const QString& PictureName, bool Stretch = false);
+
+// The same, hidden, its picture read when it is first shown.
+TImage* MakeHiddenPicture(QWidget* Parent, const char* Name, const QRect& Geometry,
+                          const QString& PictureName);
 
 }  // namespace FormControls

@@ -6,17 +6,20 @@
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include "AssetIcons.h"
+#include "DeferredPictures.h"
 #include "Guarded.h"
 #include "Image.h"
 #include "TrayIcon.h"
 #include "VXCal.h"
 
 // The form's creation: its controls with their design settings, in stacking order (a
-// later control lies above an earlier one), then the tray icon's end of loading, then the
-// create handler.
+// later control lies above an earlier one), then the tray icon's end of loading for the
+// window (out of the taskbar), then the create handler. The icon's own end of loading
+// follows the first frame (LoadTray).
 TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     : QWidget(Parent),
       SettingsFolder_(Start.SettingsFolder),
@@ -25,6 +28,7 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
       Launch_(Start.Launch),
       TrayAvailable_(Start.TrayAvailable) {
     OwnExecutable_ = QCoreApplication::applicationFilePath();
+    TDeferredPictures Pictures;
     CreateWindowFrame();
     CreatePhaseGroup();
     CreateHelpPanel();
@@ -41,8 +45,22 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     CreateScreenReaderNames();
     CreateTimers();
     CreateTray();
-    Traymoon->Loaded();
+    Traymoon->LoadWindowPart();
     FormCreate();
+    Pictures.Finish();
+}
+
+// The tray icon's end of loading (its first add, and the desktop bus's question for a
+// StatusNotifierItem host) is no part of the first frame: it comes right after it, or with
+// the start-up tick for a window that has not been painted by then.
+void TForm1::LoadTray() { Traymoon->LoadIcon(); }
+
+bool TForm1::event(QEvent* Event) {
+    if (Event->type() == QEvent::Paint && !TrayLoadQueued_) {
+        TrayLoadQueued_ = true;
+        QTimer::singleShot(0, this, [this] { Guarded(&TForm1::LoadTray); });
+    }
+    return QWidget::event(Event);
 }
 
 // The controls go with the QWidget base, after this body. Their signals and callbacks are

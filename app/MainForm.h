@@ -3,7 +3,8 @@
 // TForm1: the program's one window. It owns every control, the six timers, the tray icon
 // with its 28 phase icons, the settings lines and the form state shared by its handlers.
 // Constructing it runs the whole creation of the form: the controls with their design
-// settings, the tray icon's Loaded() and then FormCreate, so a built form is the started
+// settings and then FormCreate (the tray icon's Loaded() follows the first frame or comes
+// with the start-up tick, LoadTray), so a built form is the started
 // program (shown or not).
 //
 // Handlers are public and named as the controls and events they serve; they are grouped
@@ -183,7 +184,11 @@ public:
     void ChecksommarClick();
     void Check05Click();
 
+    // The tray icon's end of loading, after the first frame (MainForm.cpp).
+    void LoadTray();
+
 protected:
+    bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
@@ -356,6 +361,7 @@ private:
     // Holder K's icon (TrayIcon K), read on first use.
     const QIcon& HolderIcon(int K);
     bool Centred_ = false;             // centred on the screen at the first show
+    bool TrayLoadQueued_ = false;      // LoadTray is asked for by the first paint
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running
 

@@ -114,6 +114,7 @@ void TForm1::ButtonHelpknappClick() { PanelHelp->setVisible(PanelHelp->isHidden(
 // ---- picture buttons ----
 
 void TForm1::CreatePictureButtons() {
+    using FormControls::MakeHiddenPicture;
     using FormControls::MakePicture;
     struct TButton {
         TImage*& Normal;
@@ -140,9 +141,8 @@ void TForm1::CreatePictureButtons() {
     for (const TButton& Button : Buttons) {
         Button.Normal = MakePicture(this, Button.NormalName, Button.Pictures,
                                     QString::fromLatin1(Button.NormalName));
-        Button.Hover = MakePicture(this, Button.HoverName, Button.Pictures,
-                                   QString::fromLatin1(Button.HoverName));
-        Button.Hover->hide();
+        Button.Hover = MakeHiddenPicture(this, Button.HoverName, Button.Pictures,
+                                         QString::fromLatin1(Button.HoverName));
         Button.HotArea = MakePicture(this, Button.HotAreaName, Button.Hot, QString());
     }
 

@@ -110,7 +110,8 @@ void TForm1::HideSlotPictures(const TImage* Keep) {
 void TForm1::ShowSlotPicture(TImage* Picture) {
     if (!Picture) return;
     if (Picture->Picture().isNull())
-        Picture->SetPicture(QPixmap(SelvaneAssets::PicturePath(Picture->objectName())));
+        Picture->SetPicture(
+            QPixmap::fromImage(SelvaneAssets::DecodePicture(Picture->objectName())));
     Picture->show();
 }
 

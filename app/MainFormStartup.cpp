@@ -320,6 +320,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Timer4Timer() {
+    LoadTray();
     BlinkMarker();
     if (MinimizePending_) {
         MinimizePending_ = false;

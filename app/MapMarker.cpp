@@ -31,9 +31,9 @@ TMapMarker::TMapMarker(QWidget* Panel) : QObject(Panel) {
     // The cross-hair lines let the pointer through to the map, so the map keeps following
     // it while they lie under the pointer.
     const auto MakeLine = [Panel](const char* Name, const QRect& Geometry) {
-        TImage* Line = MakePicture(Panel, Name, Geometry, QString::fromLatin1(Name));
+        TImage* Line =
+            FormControls::MakeHiddenPicture(Panel, Name, Geometry, QString::fromLatin1(Name));
         Line->setAttribute(Qt::WA_TransparentForMouseEvents);
-        Line->hide();
         return Line;
     };
     Above_ = MakeLine("vansterhoger1", QRect(0, 0, Width, 1));

@@ -2,14 +2,13 @@
 #include "TimeText.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 #include <cstdint>
 
 QString WithoutTimeZone(const QString& Format) {
     // Each run of unquoted 't' (Qt 6.5 also knows tt, ttt, tttt) becomes one placeholder
-    // from the private-use area, which the pattern below removes with its separators.
+    // from the private-use area, removed below with its separators.
     const QChar Mark(0xE000);
     QString Result;
     bool Quoted = false;
@@ -21,8 +20,29 @@ QString WithoutTimeZone(const QString& Format) {
         }
         Result += C;
     }
-    static const QRegularExpression Zone(QStringLiteral("[\\s,]*[(\\[]?\\x{E000}[)\\]]?[\\s,]*"));
-    return Result.replace(Zone, QStringLiteral(" ")).trimmed();
+    // Each placeholder, with a bracket right around it and the blanks and commas on either
+    // side, becomes one blank: "H:mm:ss (t)" -> "H:mm:ss ".
+    // The blanks are ASCII's own, a no-break space stays.
+    const auto Separator = [](QChar C) {
+        return C == u' ' || C == u',' || (C >= u'\t' && C <= u'\r');
+    };
+    QString Cut;
+    qsizetype Copied = 0;  // Result before this is in Cut or replaced
+    for (qsizetype At = 0; At < Result.size(); ++At) {
+        if (Result[At] != Mark) continue;
+        qsizetype Start = At;
+        if (Start > Copied && (Result[Start - 1] == u'(' || Result[Start - 1] == u'[')) --Start;
+        while (Start > Copied && Separator(Result[Start - 1])) --Start;
+        qsizetype End = At + 1;
+        if (End < Result.size() && (Result[End] == u')' || Result[End] == u']')) ++End;
+        while (End < Result.size() && Separator(Result[End])) ++End;
+        Cut += QStringView(Result).mid(Copied, Start - Copied);
+        Cut += u' ';
+        Copied = End;
+        At = End - 1;
+    }
+    Cut += QStringView(Result).mid(Copied);
+    return Cut.trimmed();
 }
 
 QString TimeText(TDateTime Value) {

@@ -22,7 +22,13 @@ void TImage::Activate() {
     if (OnClick) OnClick(this);
 }
 
+const QPixmap& TImage::Picture() const {
+    TakePendingPicture();
+    return Picture_;
+}
+
 void TImage::SetPicture(const QPixmap& Value) {
+    PendingPicture_ = nullptr;
     Picture_ = Value;
     UpdateOpacity();
     update();
@@ -44,6 +50,27 @@ void TImage::resizeEvent(QResizeEvent* Event) {
     UpdateOpacity();
 }
 
+void TImage::SetPictureWhenShown(std::function<QPixmap()> Read) {
+    PendingPicture_ = std::move(Read);
+    if (!isVisible()) return;
+    TakePendingPicture();
+    UpdateOpacity();
+    update();
+}
+
+void TImage::TakePendingPicture() const {
+    if (!PendingPicture_) return;
+    const std::function<QPixmap()> Read = std::move(PendingPicture_);
+    PendingPicture_ = nullptr;
+    Picture_ = Read();
+}
+
+void TImage::showEvent(QShowEvent* Event) {
+    TakePendingPicture();
+    UpdateOpacity();  // of a picture read just now, or by Picture() while hidden
+    QWidget::showEvent(Event);
+}
+
 void TImage::SetStretch(bool Value) {
     if (Value == Stretch_) return;
     Stretch_ = Value;
@@ -51,14 +78,23 @@ void TImage::SetStretch(bool Value) {
     update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void TImage::paintEvent(QPaintEvent* Event) {
     const bool Focused = hasFocus();
     if (Picture_.isNull() && !Focused) return;
     QPainter Painter(this);
-    if (Stretch_)
+    const bool OwnSize = Picture_.size() == size() && Picture_.devicePixelRatio() == 1;
+    if (Stretch_ && !OwnSize) {
         Painter.drawPixmap(rect(), Picture_);
-    else if (!Picture_.isNull())
-        Painter.drawPixmap(0, 0, Picture_);
+    } else if (!Picture_.isNull()) {
+        // Piece by piece of the region to paint: each piece is a rectangular clip, which the
+        // raster engine copies at once; the whole region, where controls lie over the
+        // picture, would have it blend line by line on a pool of eight threads.
+        for (const QRect& Piece : Event->region()) {
+            Painter.setClipRect(Piece);
+            Painter.drawPixmap(Piece.topLeft(), Picture_, Piece);
+        }
+        Painter.setClipping(false);
+    }
     if (!Focused) return;
     // A dark frame with a light dotted one on it: visible over light and dark pictures alike.
     const QRect Mark = FocusMark_.isEmpty() ? rect().adjusted(1, 1, -2, -2) : FocusMark_;

@@ -18,8 +18,11 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* Parent = nullptr);
 
-    const QPixmap& Picture() const { return Picture_; }
+    const QPixmap& Picture() const;
     void SetPicture(const QPixmap& Value);
+    // The picture Read gives, read when the control is first shown or its Picture is
+    // first asked for: a control that starts hidden (a hover look) costs nothing until then.
+    void SetPictureWhenShown(std::function<QPixmap()> Read);
     // Stretched, the picture fills the control; otherwise it is drawn at its own size from
     // the top left corner and cut at the control's edges.
     bool Stretch() const { return Stretch_; }
@@ -56,6 +59,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseDoubleClickEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -70,7 +74,11 @@ private:
     // Opaque while the picture covers the whole control with no transparent pixel.
     void UpdateOpacity();
 
-    QPixmap Picture_;
+    // Reads a picture still to be read (SetPictureWhenShown).
+    void TakePendingPicture() const;
+
+    mutable QPixmap Picture_;
+    mutable std::function<QPixmap()> PendingPicture_;
     bool Stretch_ = false;
     bool ClickPending_ = false;  // a left press that a release over the control completes
     QRect FocusMark_;

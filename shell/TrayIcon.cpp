@@ -86,23 +86,32 @@ TTrayIcon::TTrayIcon(QWidget* Owner, std::function<bool()> Available)
     NotificationAreaWatch_->setInterval(NotificationAreaWatchMs);
     QObject::connect(NotificationAreaWatch_, &QTimer::timeout, this,
                      [this] { NotificationAreaWatchTimer(); });
-    // The question goes out now, while the window is being built; a host that comes or
-    // goes later gets the menu handed over or taken back.
+}
+
+TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
+
+void TTrayIcon::Loaded() {
+    LoadWindowPart();
+    LoadIcon();
+}
+
+void TTrayIcon::LoadWindowPart() {
+    if (StartMinimized_)
+        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window, Available_);
+}
+
+void TTrayIcon::LoadIcon() {
+    if (!Loading_) return;
+    Loading_ = false;
+    // The bus is asked only now, when the icon is about to be added: nothing of it is needed
+    // before. A host that comes or goes later gets the menu handed over or taken back.
     QObject::connect(&TStatusNotifierWatch::Instance(),
                      &TStatusNotifierWatch::HostRegisteredChanged, this, [this](bool Registered) {
                          if (Native_)
                              Native_->setContextMenu(Registered ? PopupMenu_.data() : nullptr);
                          HostRegisteredChanged(Registered);
                      });
-}
-
-TTrayIcon::~TTrayIcon() { SetIconVisible(false); }
-
-void TTrayIcon::Loaded() {
-    Loading_ = false;
     SetIconVisible(IconVisible_);
-    if (StartMinimized_)
-        if (QWidget* Window = MainWindow()) KeepOutOfTaskbar(Window, Available_);
 }
 
 // Defined here, where QMenu is complete: the guarded pointer converts only then.

@@ -35,6 +35,12 @@ public:
     // Ends the set-up: the icon is added when IconVisible is set (or a delete is sent),
     // and StartMinimized takes the main window out of the taskbar.
     void Loaded();
+    // The same in two steps, for a window that wants its first frame before the icon: the
+    // window's part (StartMinimized) before the window is shown, the icon's with LoadIcon,
+    // whose first call alone counts. Until it the desktop's bus is not asked for a
+    // StatusNotifierItem host.
+    void LoadWindowPart();
+    void LoadIcon();
 
     // Copied; it reaches the notification area with the next add or modify (ShowIcon or
     // UpdateIcon), an add carrying it also to an icon that is already there.

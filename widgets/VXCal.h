@@ -173,19 +173,22 @@ public:
     const QString& HolidayName() const { return FHolidayName; }
     std::int32_t FirstDayOffset() const { return FFirstDayOffset; }
     bool Updating() const { return FUpdating; }
-    long double MoonDistance() const { return FMoonDistance; }
-    long double MoonIllumination() const { return FMoonIllumination; }
+    // The day's astronomy is computed when first read after the UpdateCalendar that asked
+    // for it, for the date, place and offset of that call: a form that writes the place
+    // and the offset in several steps computes only the day it ends at.
+    long double MoonDistance() const { return Astro(false).MoonDistance; }
+    long double MoonIllumination() const { return Astro(false).MoonIllumination; }
     // Computed when first read after the UpdateCalendar that set it (nothing of the window
     // reads it, and it alone needs three days of hourly fractions).
     std::uint8_t MoonTrend() const;
     // The local day's events, in local time; NaN where the day has none (shown "-").
-    TDateTime MoonRise() const { return FMoonRise; }
-    TDateTime MoonSet() const { return FMoonSet; }
-    TDateTime MoonTransit() const { return FMoonTransit; }
-    long double SunDistance() const { return FSunDistance; }
-    TDateTime SunRise() const { return FSunRise; }
-    TDateTime SunSet() const { return FSunSet; }
-    TDateTime SunTransit() const { return FSunTransit; }
+    TDateTime MoonRise() const { return Astro(true).MoonRise; }
+    TDateTime MoonSet() const { return Astro(true).MoonSet; }
+    TDateTime MoonTransit() const { return Astro(true).MoonTransit; }
+    long double SunDistance() const { return Astro(false).SunDistance; }
+    TDateTime SunRise() const { return Astro(true).SunRise; }
+    TDateTime SunSet() const { return Astro(true).SunSet; }
+    TDateTime SunTransit() const { return Astro(true).SunTransit; }
     std::int32_t SpringStart() const { return FSeasonDays.Spring; }
     std::int32_t SummerStart() const { return FSeasonDays.Summer; }
     std::int32_t AutumnStart() const { return FSeasonDays.Autumn; }
@@ -230,8 +233,23 @@ private:
     void CalcDayCodes(int Year, int Month);
 
     // Day astro data.
-    void CalcMoonData(double TimeOffset, TDateTime Date);
-    void CalcSunData(double TimeOffset, TDateTime Date);
+    struct TDayAstroValues {
+        long double MoonDistance = 0, MoonIllumination = 0, SunDistance = 0;
+        TDateTime MoonRise = 0, MoonSet = 0, MoonTransit = 0;
+        TDateTime SunRise = 0, SunSet = 0, SunTransit = 0;
+    };
+    // What an UpdateCalendar asked the astronomy for.
+    struct TAstroRequest {
+        double TimeOffset = 0;
+        TDateTime Date = 0;
+        float Latitude = 0, Longitude = 0;
+    };
+    // The values of the last request, computed first where they are still pending: the
+    // distances and the fraction, and with Events the six times of the place too.
+    const TDayAstroValues& Astro(bool Events) const;
+    void CalcMoonData(const TAstroRequest& Request) const;
+    void CalcSunData(const TAstroRequest& Request) const;
+    void CalcEvents(const TAstroRequest& Request) const;
 
     // The day number shown in a cell of rows 1..6; 0 for the weekday row and the empty cells.
     int DayAt(int ACol, int ARow) const;
@@ -259,21 +277,18 @@ private:
     std::array<bool, 32> FMarked{};
     std::array<QString, 32> FDayHints;
     std::int32_t FFirstDayOffset = 0;
-    long double FMoonDistance = 0;
-    long double FMoonIllumination = 0;
+    mutable TDayAstroValues FAstro;
+    mutable std::optional<TAstroRequest> FAstroPending, FEventsPending;
     mutable std::uint8_t FMoonTrend = 0;
     // The SelectedDate of the last astronomy, whose trend FMoonTrend does not hold yet.
     mutable bool FMoonTrendPending = false;
     TDateTime FMoonTrendDate = 0;
-    TDateTime FMoonRise = 0, FMoonSet = 0, FMoonTransit = 0;
     bool FSaturdayAsSunday = false;
     std::uint8_t FSeason = 0;
     // The whole days of the turning points of the displayed year (Spring-, Summer-,
     // Autumn- and WinterStart).
     Seasons::TSeasonDays FSeasonDays;
     TDayOfWeek FStartOfWeek = dowSunday;
-    long double FSunDistance = 0;
-    TDateTime FSunRise = 0, FSunSet = 0, FSunTransit = 0;
     TCalendarColors FTextColors;
     bool FUpdating = false;
     std::uint16_t FWeekNumber = 0;
@@ -281,5 +296,5 @@ private:
 
     std::optional<TDayCodesKey> FDayCodesKey;  // none while entries 1..31 are all 0
     mutable DayAstro::TDayAstroCache FDayAstro;
-    DayModel::TEventCache FEvents;
+    mutable DayModel::TEventCache FEvents;
 };

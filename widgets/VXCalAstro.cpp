@@ -23,20 +23,29 @@ std::uint8_t TVXCalendar::MoonTrendOf(long double Yesterday, long double Today,
     return DayAstro::MoonTrendOf(Yesterday, Today, Tomorrow);
 }
 
-// The library's routines raise nothing, so computing the trend when it is read gives the
-// same value, and the same behaviour, as computing it here.
-void TVXCalendar::CalcMoonData(double TimeOffset, TDateTime Date) {
-    const DayModel::TUtcOffset Offset{TimeOffset};
-    const DayAstro::TMoonData M = FDayAstro.MoonWithoutTrend(Date, Offset.Days());
-    FMoonDistance = M.Distance;
-    FMoonTrendPending = true;
-    FMoonTrendDate = Date;
-    const DayModel::TLocalEvents Events =
-        FEvents.LocalDayEvents(Date, {FLatitude, FLongitude}, Offset);
-    FMoonRise = EventOrNone(Events[DayModel::evMoonRise]);
-    FMoonSet = EventOrNone(Events[DayModel::evMoonSet]);
-    FMoonTransit = EventOrNone(Events[DayModel::evMoonTransit]);
-    FMoonIllumination = M.Illumination;
+// The library's routines raise nothing, so computing the astronomy and the trend when
+// they are read gives the same values, and the same behaviour, as computing them in
+// UpdateCalendar.
+const TVXCalendar::TDayAstroValues& TVXCalendar::Astro(bool Events) const {
+    if (FAstroPending) {
+        const TAstroRequest Request = *FAstroPending;
+        FAstroPending.reset();
+        CalcMoonData(Request);
+        CalcSunData(Request);
+    }
+    if (Events && FEventsPending) {
+        const TAstroRequest Request = *FEventsPending;
+        FEventsPending.reset();
+        CalcEvents(Request);
+    }
+    return FAstro;
+}
+
+void TVXCalendar::CalcMoonData(const TAstroRequest& Request) const {
+    const DayAstro::TMoonData M =
+        FDayAstro.MoonWithoutTrend(Request.Date, DayModel::TUtcOffset{Request.TimeOffset}.Days());
+    FAstro.MoonDistance = M.Distance;
+    FAstro.MoonIllumination = M.Illumination;
 }
 
 std::uint8_t TVXCalendar::MoonTrend() const {
@@ -47,12 +56,19 @@ std::uint8_t TVXCalendar::MoonTrend() const {
     return FMoonTrend;
 }
 
-void TVXCalendar::CalcSunData(double TimeOffset, TDateTime Date) {
-    FSunDistance = FDayAstro.Sun(Date).Distance;
-    // The local day's events, kept from the Moon's step of the same UpdateCalendar.
+void TVXCalendar::CalcSunData(const TAstroRequest& Request) const {
+    FAstro.SunDistance = FDayAstro.Sun(Request.Date).Distance;
+}
+
+// The six times of the local day at the request's place.
+void TVXCalendar::CalcEvents(const TAstroRequest& Request) const {
     const DayModel::TLocalEvents Events =
-        FEvents.LocalDayEvents(Date, {FLatitude, FLongitude}, DayModel::TUtcOffset{TimeOffset});
-    FSunRise = EventOrNone(Events[DayModel::evSunRise]);
-    FSunSet = EventOrNone(Events[DayModel::evSunSet]);
-    FSunTransit = EventOrNone(Events[DayModel::evSunTransit]);
+        FEvents.LocalDayEvents(Request.Date, {Request.Latitude, Request.Longitude},
+                               DayModel::TUtcOffset{Request.TimeOffset});
+    FAstro.MoonRise = EventOrNone(Events[DayModel::evMoonRise]);
+    FAstro.MoonSet = EventOrNone(Events[DayModel::evMoonSet]);
+    FAstro.MoonTransit = EventOrNone(Events[DayModel::evMoonTransit]);
+    FAstro.SunRise = EventOrNone(Events[DayModel::evSunRise]);
+    FAstro.SunSet = EventOrNone(Events[DayModel::evSunSet]);
+    FAstro.SunTransit = EventOrNone(Events[DayModel::evSunTransit]);
 }

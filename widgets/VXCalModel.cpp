@@ -357,8 +357,10 @@ void TVXCalendar::UpdateCalendar(double TimeOffset) {
     FZodiacSign = Seasons::ZodiacSignOf(FSelectedDate);
 
     if (FCalendarOptions.Contains(coCalcAstroData)) {
-        CalcMoonData(TimeOffset, FSelectedDate);
-        CalcSunData(TimeOffset, FSelectedDate);
+        FAstroPending = TAstroRequest{TimeOffset, FSelectedDate, FLatitude, FLongitude};
+        FEventsPending = FAstroPending;
+        FMoonTrendPending = true;
+        FMoonTrendDate = FSelectedDate;
     }
 
     // Grid layout: the column of day 1 follows from its weekday and the first column's.

@@ -306,6 +306,9 @@ TEST(TimeText, TheZoneFieldIsDroppedWhereverTheFormatHasIt) {
         {"HH:mm:ss, t", "HH:mm:ss"},
         {"'kl'. HH:mm:ss tttt", "'kl'. HH:mm:ss"},
         {"H 'h' mm 'min' ss 's'", "H 'h' mm 'min' ss 's'"},
+        // Only ASCII blanks and commas go with the field: a no-break space stays.
+        {"HH t\u00a0mm, ss", "HH \u00a0mm, ss"},
+        {"HH,\t[t]\n mm", "HH mm"},
     };
     for (const auto& [Format, Expected] : Formats)
         EXPECT_EQ(WithoutTimeZone(QString::fromUtf8(Format)), QString::fromUtf8(Expected))

@@ -538,3 +538,28 @@ TEST_F(Startup, StaticCaptionsReadAsDesigned) {
     EXPECT_EQ(Box("CheckStart")->text(), QStringLiteral("Start Program Minimized"));
     EXPECT_EQ(Child<QGroupBox>("RadioGroup1")->title(), QStringLiteral("Show Lat. / Long."));
 }
+
+// The pictures of the first frame are there once the window is built (they are decoded
+// while it is built), each the compiled picture of its name; a picture that starts hidden
+// (a hover look, a cross-hair line) is read when it is first shown or asked for.
+TEST_F(Startup, TheBuiltWindowHoldsThePicturesOfItsControls) {
+    Build();
+    const char* Shown[] = {"Image29", "map",     "newimg",   "firstimg",  "fullimg",
+                           "lastimg", "exitimg", "hideimg",  "saveimg",   "changeimg",
+                           "Helpimg", "prick",   "Imagelat", "Imagelong", "Imagestrack2"};
+    const char* Hidden[] = {"exitimg2", "hideimg2", "helpimg2", "vansterhoger1", "uppner2"};
+    const auto Expected = [](const char* Name) {
+        return QPixmap::fromImage(SelvaneAssets::DecodePicture(QString::fromLatin1(Name)))
+            .toImage();
+    };
+    for (const char* Name : Shown) {
+        SCOPED_TRACE(Name);
+        ASSERT_FALSE(Picture(Name)->Picture().isNull());
+        EXPECT_EQ(Picture(Name)->Picture().toImage(), Expected(Name));
+    }
+    for (const char* Name : Hidden) {
+        SCOPED_TRACE(Name);
+        EXPECT_TRUE(Picture(Name)->isHidden());
+        EXPECT_EQ(Picture(Name)->Picture().toImage(), Expected(Name));
+    }
+}

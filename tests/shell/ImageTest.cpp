@@ -179,3 +179,34 @@ TEST(Image, TransparentPartsOfThePictureShowTheBackground) {
         EXPECT_FALSE(R.Opaque);
     }
 }
+
+// A picture given to be read when shown is read once: at the first show, or when the
+// picture is asked for before; a picture set meanwhile replaces it unread.
+TEST(Image, APictureReadWhenShownIsReadOnceAndOnlyWhenNeeded) {
+    enum TFirst { ShowIt, AskForIt, SetAnother };
+    for (const TFirst First : {ShowIt, AskForIt, SetAnother}) {
+        SCOPED_TRACE(static_cast<int>(First));
+        QWidget Parent;
+        Parent.resize(20, 20);
+        TImage Image(&Parent);
+        Image.setGeometry(0, 0, 10, 10);
+        Image.hide();
+        Parent.show();
+        int Reads = 0;
+        Image.SetPictureWhenShown([&Reads] {
+            ++Reads;
+            return Filled(10, 10, Qt::blue);
+        });
+        EXPECT_EQ(Reads, 0) << "hidden: not read yet";
+        if (First == ShowIt) {
+            Image.show();
+            EXPECT_EQ(Reads, 1) << "read by the show";
+        }
+        if (First == SetAnother) Image.SetPicture(Filled(4, 4, Qt::green));
+        const QPixmap Picture = Image.Picture();
+        Image.show();
+        (void)Image.Picture();
+        EXPECT_EQ(Reads, First == SetAnother ? 0 : 1);
+        EXPECT_EQ(Picture.size(), First == SetAnother ? QSize(4, 4) : QSize(10, 10));
+    }
+}

@@ -205,6 +205,26 @@ TEST_F(CalendarAstro, ReuseIsBitIdenticalToAFreshComputation) {
     EXPECT_EQ(std::floor(Cal.SunTransit()), Date(2004, 6, 21));
 }
 
+// The values are computed when read, for the last update: a place and an offset written in
+// steps with nothing read between, and the fraction read before the place changes again,
+// leave the values of the last update alone.
+TEST_F(CalendarAstro, ValuesReadLaterAreThoseOfTheLastUpdate) {
+    Cal.SetSelectedDate(At(2009, 3, 5, 1, 0));
+    Cal.SetLatitude(150);
+    Cal.SetLongitude(150);
+    Cal.SetLatitude(59.33f);
+    Cal.SetLongitude(-18.07f);
+    Cal.UpdateCalendar(2);
+    const TFreshAstro First = Fresh(Cal.SelectedDate(), 59.33f, -18.07f, 2);
+    EXPECT_TRUE(SameBits(Cal.MoonIllumination(), First.Moon.Illumination));
+    Cal.SetLatitude(-33.9f);
+    Cal.UpdateCalendar(2);
+    ExpectSameAstro(Cal, Fresh(Cal.SelectedDate(), -33.9f, -18.07f, 2));
+    Cal.SetSelectedDate(At(2009, 3, 6, 1, 0));
+    Cal.UpdateCalendar(-5);
+    ExpectSameAstro(Cal, Fresh(Cal.SelectedDate(), -33.9f, -18.07f, -5));
+}
+
 TEST_F(CalendarAstro, MonthChangeOfTheWindowGivesTheFreshValues) {
     // The window's handler runs UpdateCalendar with its offset inside OnChange and once more after.
     const double TimeOffset = 2;
