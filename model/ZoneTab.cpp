@@ -50,6 +50,17 @@ std::vector<std::string_view> Columns(std::string_view Row) {
     }
 }
 
+// The line of Text that starts at Start, without its line break (LF or CR LF); Start moves to
+// the next line's.
+std::string_view NextLine(std::string_view Text, std::size_t& Start) {
+    std::size_t End = Text.find('\n', Start);
+    if (End == std::string_view::npos) End = Text.size();
+    std::string_view Line = Text.substr(Start, End - Start);
+    Start = End + 1;
+    if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+    return Line;
+}
+
 // Only a regular file is read: a FIFO of that name would hold the start-up.
 std::optional<std::string> ReadFile(const std::string& Path) {
     std::error_code Error;
@@ -82,11 +93,7 @@ std::optional<TCoordinates> FindZone(std::string_view TableText, std::string_vie
     if (Id.empty()) return std::nullopt;
     std::size_t Start = 0;
     while (Start < TableText.size()) {
-        std::size_t End = TableText.find('\n', Start);
-        if (End == std::string_view::npos) End = TableText.size();
-        std::string_view Row = TableText.substr(Start, End - Start);
-        Start = End + 1;
-        if (!Row.empty() && Row.back() == '\r') Row.remove_suffix(1);
+        const std::string_view Row = NextLine(TableText, Start);
         if (Row.empty() || Row[0] == '#') continue;
         const std::vector<std::string_view> C = Columns(Row);
         if (C.size() < 3 || C[2] != Id) continue;
@@ -99,11 +106,7 @@ std::optional<std::string_view> LinkTarget(std::string_view LinksText, std::stri
     if (Id.empty()) return std::nullopt;
     std::size_t Start = 0;
     while (Start < LinksText.size()) {
-        std::size_t End = LinksText.find('\n', Start);
-        if (End == std::string_view::npos) End = LinksText.size();
-        std::string_view Line = LinksText.substr(Start, End - Start);
-        Start = End + 1;
-        if (!Line.empty() && Line.back() == '\r') Line.remove_suffix(1);
+        std::string_view Line = NextLine(LinksText, Start);
         // "L", the target, the link's name, one space apart.
         if (!Line.starts_with("L ")) continue;
         Line.remove_prefix(2);
