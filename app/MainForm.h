@@ -199,7 +199,8 @@ private:
     // its controls' user events to their handlers after their design settings ----
     void CreateWindowFrame();  // size, title, icon, background Image29
     void CreatePhaseGroup();   // Panel1, the 28 pictures, Label9
-    void CreateHelpPanel();    // PanelHelp and its fifteen labels (MainFormButtons.cpp)
+    void CreateHelpPanel();    // PanelHelp, hidden (MainFormButtons.cpp)
+    void FillHelpPanel();      // its seventeen lines, when it is first shown
     void CreatePrincipalPhaseGroup();
     void CreateDateGroup();        // ListBox1, ListBox2, VXCalendar, Checkfiske
     void CreateDataGroup();        // the Moon and Sun read-outs

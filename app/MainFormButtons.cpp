@@ -70,7 +70,12 @@ void TForm1::CreateHelpPanel() {
     Palette.setColor(QPalette::Window, Qt::black);
     PanelHelp->setPalette(Palette);
     PanelHelp->setAutoFillBackground(true);
+    // Its lines come with its first show (FillHelpPanel): hidden, they would only lengthen
+    // the way to the window's first frame, by about a tenth.
+    PanelHelp->hide();
+}
 
+void TForm1::FillHelpPanel() {
     FormControls::MakeLabel(PanelHelp, "Label23", 8, 8, QStringLiteral("Help"), true, Qt::white,
                             13);
     MakeHelpLine(PanelHelp, "Label25", 8, 32,
@@ -105,11 +110,13 @@ void TForm1::CreateHelpPanel() {
                  QStringLiteral("Keys: Ctrl+S save, Ctrl+Q exit, Esc or Ctrl+M minimize, F1 help"));
     MakeHelpLine(PanelHelp, "Label37", 8, 286,
                  QStringLiteral("Map: arrow keys move 1° (with Shift 10°), Enter chooses"));
-
-    PanelHelp->hide();
 }
 
-void TForm1::ButtonHelpknappClick() { PanelHelp->setVisible(PanelHelp->isHidden()); }
+void TForm1::ButtonHelpknappClick() {
+    const bool Filled = PanelHelp->findChild<QLabel*>() != nullptr;
+    if (PanelHelp->isHidden() && !Filled) FillHelpPanel();
+    PanelHelp->setVisible(PanelHelp->isHidden());
+}
 
 // ---- picture buttons ----
 

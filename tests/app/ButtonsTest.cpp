@@ -182,9 +182,17 @@ const THelpLine HelpLines[] = {
      false},
 };
 
-TEST_F(PictureButtons, TheHelpPanelHoldsItsSeventeenLines) {
+// The lines are made when the panel is first shown, not on the first frame.
+TEST_F(PictureButtons, TheHelpPanelHoldsItsSeventeenLinesOnceShown) {
     Build();
     QWidget* Panel = Widget("PanelHelp");
+    EXPECT_TRUE(Panel->findChildren<QLabel*>().isEmpty()) << "no line before the first show";
+    Form->ButtonHelpknappClick();
+    ASSERT_FALSE(Panel->isHidden());
+    Form->ButtonHelpknappClick();
+    Form->ButtonHelpknappClick();
+    EXPECT_EQ(Panel->findChildren<QLabel*>().size(), std::size(HelpLines))
+        << "shown again, the panel keeps its one set of lines";
     for (const THelpLine& L : HelpLines) {
         SCOPED_TRACE(L.Name);
         QLabel* Label = this->Label(L.Name);
