@@ -47,9 +47,10 @@ inline long double NormalizeDegrees(long double a) {
     // and back again are exact there), so it is returned as it is.
     if (a > 0 && a < 360) return a;
     // The product can round to the other side of a half turn where the quotient would not;
-    // then n is one off, r is the same remainder less or more one turn, still within
-    // [-180 - 2^-40, 180 + 2^-40], and the one turn added back below is exact. Only at the
-    // ends of n's range must n be the quotient's own.
+    // then n is one off, and r is the same remainder less or more one turn, a hair beyond
+    // a half turn at most (the product's error, under 2^-24 degrees at the largest n); the
+    // one turn added back below is exact. Only at the ends of n's range must n be the
+    // quotient's own.
     long double n = RoundToInteger(a * (1 / 360.0L));
     if (!(n > MinTurns && n < MaxTurns)) [[unlikely]] {
         n = RoundToInteger(a / 360);
@@ -61,7 +62,8 @@ inline long double NormalizeDegrees(long double a) {
         }
     }
     const long double r = a - 360 * n;
-    // One turn at most: r >= -180 - 2^-40. A zero r is -0 only for a = -0 (then n = +0);
+    // One turn at most: r is a hair beyond -180 at the least. A zero r is -0 only for a = -0
+    // (then n = +0);
     // fabs makes it +0 and leaves every other value as it is.
     return r < 0 ? r + 360 : std::fabs(r);
 }
