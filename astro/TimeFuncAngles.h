@@ -62,9 +62,8 @@ inline long double NormalizeDegrees(long double a) {
         }
     }
     const long double r = a - 360 * n;
-    // One turn at most: r is a hair beyond -180 at the least. A zero r is -0 only for a = -0
-    // (then n = +0);
-    // fabs makes it +0 and leaves every other value as it is.
+    // One turn at most: r is a hair beyond -180 at the least. A zero r is -0 only for
+    // a = -0 (then n = +0); fabs makes it +0 and leaves every other value as it is.
     return r < 0 ? r + 360 : std::fabs(r);
 }
 
