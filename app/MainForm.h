@@ -245,6 +245,8 @@ private:
     void UpdateTrayTip(TDateTime LocalNow);
     void SendDueReminder(TDateTime LocalNow);
     QTimer* MoonNowTimer_ = nullptr;
+    // The tray tip's events and instants; its instants serve the phase tips too, so that the
+    // months both ask for (the present one, while it is shown) are computed once.
     DayModel::TDayCaches MoonNowCaches_;
     TDateTime TipChangesAt_ = 0;  // local; the tip is made again from then on
     DayModel::TPlace TipPlace_;
@@ -398,6 +400,4 @@ private:
     void PhaseTipsOutOfDate();
     bool PhaseTipsStale_ = false;
     QObject* PhaseTipFilter_ = nullptr;
-    // The UT months' instants around the shown one.
-    DayModel::TInstantCache PhaseTipInstants_;
 };

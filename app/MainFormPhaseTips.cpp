@@ -41,7 +41,7 @@ void TForm1::UpdatePhaseTips() {
     if (Month < 1 || Month > 12) return;  // before the first phase display
 
     const std::vector<DayModel::TLocalInstant> Instants =
-        PhaseTipInstants_.LocalMonth(Year, Month, DayModel::TUtcOffset{TimeOffset_});
+        MoonNowCaches_.Instants.LocalMonth(Year, Month, DayModel::TUtcOffset{TimeOffset_});
 
     const QLocale Locale;  // the system's unless the application sets another
     const QString DateFormat = Locale.dateFormat(QLocale::LongFormat);
