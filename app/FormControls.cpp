@@ -141,13 +141,12 @@ TImage* MakePicture(QWidget* Parent, const char* Name, const QRect& Geometry,
     auto* Picture = new TImage(Parent);
     Picture->setObjectName(QString::fromLatin1(Name));
     Picture->setGeometry(Geometry);
-    if (PictureName.isEmpty()) {
-    } else if (TDeferredPictures* Deferred = TDeferredPictures::Current()) {
-        Deferred->Request(Picture, PictureName);
-    } else {
-        Picture->SetPicture(QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)));
-    }
     Picture->SetStretch(Stretch);
+    if (PictureName.isEmpty()) return Picture;  // a hot area, or a picture read later
+    if (TDeferredPictures* Deferred = TDeferredPictures::Current())
+        Deferred->Request(Picture, PictureName);
+    else
+        Picture->SetPicture(QPixmap::fromImage(SelvaneAssets::DecodePicture(PictureName)));
     return Picture;
 }
 
