@@ -6,9 +6,9 @@
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
 
+#include "AfterFirstPaint.h"
 #include "AssetIcons.h"
 #include "DeferredPictures.h"
 #include "Guarded.h"
@@ -19,7 +19,7 @@
 // The form's creation: its controls with their design settings, in stacking order (a
 // later control lies above an earlier one), then the tray icon's end of loading for the
 // window (out of the taskbar), then the create handler. The icon's own end of loading
-// follows the first frame (LoadTray).
+// follows the first frame, with the window's icon (AfterFirstFrame).
 TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     : QWidget(Parent),
       SettingsFolder_(Start.SettingsFolder),
@@ -48,19 +48,20 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
     Traymoon->LoadWindowPart();
     FormCreate();
     Pictures.Finish();
+    // The background lies under every control: it is painted with the first frame.
+    new TAfterFirstPaint(Image29, [this] { Guarded(&TForm1::AfterFirstFrame); });
 }
 
-// The tray icon's end of loading (its first add, and the desktop bus's question for a
-// StatusNotifierItem host) is no part of the first frame: it comes right after it, or with
-// the start-up tick for a window that has not been painted by then.
-void TForm1::LoadTray() { Traymoon->LoadIcon(); }
-
-bool TForm1::event(QEvent* Event) {
-    if (Event->type() == QEvent::Paint && !TrayLoadQueued_) {
-        TrayLoadQueued_ = true;
-        QTimer::singleShot(0, this, [this] { Guarded(&TForm1::LoadTray); });
+// Neither the window's icon (six pictures to decode, and on X11 a window property holding
+// them all) nor the tray icon's end of loading (its first add, and the desktop bus's
+// question for a StatusNotifierItem host) is part of the first frame: they come right after
+// it, or with the start-up tick for a window that has not been painted by then.
+void TForm1::AfterFirstFrame() {
+    if (!WindowIconSet_) {
+        WindowIconSet_ = true;
+        setWindowIcon(SelvaneAssets::IconSet(QStringLiteral("Traymoon")));
     }
-    return QWidget::event(Event);
+    Traymoon->LoadIcon();
 }
 
 // The controls go with the QWidget base, after this body. Their signals and callbacks are

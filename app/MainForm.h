@@ -4,7 +4,7 @@
 // with its 28 phase icons, the settings lines and the form state shared by its handlers.
 // Constructing it runs the whole creation of the form: the controls with their design
 // settings and then FormCreate (the tray icon's Loaded() follows the first frame or comes
-// with the start-up tick, LoadTray), so a built form is the started
+// with the start-up tick, AfterFirstFrame), so a built form is the started
 // program (shown or not).
 //
 // Handlers are public and named as the controls and events they serve; they are grouped
@@ -184,11 +184,11 @@ public:
     void ChecksommarClick();
     void Check05Click();
 
-    // The tray icon's end of loading, after the first frame (MainForm.cpp).
-    void LoadTray();
+    // The window's icon and the tray icon's end of loading, after the first frame
+    // (MainForm.cpp).
+    void AfterFirstFrame();
 
 protected:
-    bool event(QEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
@@ -364,7 +364,7 @@ private:
     // Holder K's icon (TrayIcon K), read on first use.
     const QIcon& HolderIcon(int K);
     bool Centred_ = false;             // centred on the screen at the first show
-    bool TrayLoadQueued_ = false;      // LoadTray is asked for by the first paint
+    bool WindowIconSet_ = false;       // by AfterFirstFrame
     bool VisualTimersPaused_ = false;  // hidden: marker blink, arrow pieces, hover stopped
     bool CloseRefused_ = false;        // FormClose keeps the program running
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FormControls.h"
+#include "GroupBoxStyle.h"
 #include "Guarded.h"
 #include "Image.h"
 #include "MainForm.h"
@@ -136,6 +137,7 @@ void TForm1::CreateCoordinateGroup() {
     // items below the caption, each its share of the height.
     RadioGroup1 = new QGroupBox(QStringLiteral("Show Lat. / Long."), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    UseGroupBoxStyle(RadioGroup1);
     RadioGroup1->setGeometry(176, 415, 133, 59);
     RadioGroup1->setFont(UiFont());
     // A white face of its own, so every role it draws with is a light scheme's: under a

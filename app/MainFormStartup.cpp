@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QStringList>
 
-#include "AssetIcons.h"
 #include "FormControls.h"
 #include "Guarded.h"
 #include "Image.h"
@@ -89,7 +88,6 @@ void TForm1::CreateWindowFrame() {
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(800, 480);
     setWindowTitle(ProgramTitle);
-    setWindowIcon(SelvaneAssets::IconSet(QStringLiteral("Traymoon")));
     setFont(UiFont());
     Image29 = MakePicture(this, "Image29", QRect(0, 0, 800, 480), QStringLiteral("Image29"), true);
 }
@@ -320,7 +318,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Timer4Timer() {
-    LoadTray();
+    AfterFirstFrame();
     BlinkMarker();
     if (MinimizePending_) {
         MinimizePending_ = false;

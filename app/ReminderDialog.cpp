@@ -12,6 +12,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "GroupBoxStyle.h"
 #include "MonthInstants.h"
 
 TReminderDialog::TReminderDialog(QWidget* Parent) : QDialog(Parent) {
@@ -20,6 +21,7 @@ TReminderDialog::TReminderDialog(QWidget* Parent) : QDialog(Parent) {
     auto* Layout = new QVBoxLayout(this);
 
     auto* Phases = new QGroupBox(QStringLiteral("Remind me of"), this);
+    UseGroupBoxStyle(Phases);
     auto* PhaseLayout = new QVBoxLayout(Phases);
     const char* const Names[] = {"NewMoon", "FirstQuarter", "FullMoon", "LastQuarter"};
     for (int K = 0; K < 4; ++K) {
@@ -31,6 +33,7 @@ TReminderDialog::TReminderDialog(QWidget* Parent) : QDialog(Parent) {
     Layout->addWidget(Phases);
 
     auto* When = new QGroupBox(QStringLiteral("When"), this);
+    UseGroupBoxStyle(When);
     auto* Grid = new QGridLayout(When);
     AtInstant_ = new QRadioButton(QStringLiteral("At the instant"), When);
     AtInstant_->setObjectName(QStringLiteral("AtInstant"));

@@ -19,7 +19,8 @@ QImage DecodePicture(const QString& Name);
 
 // Every size of an icon set as one QIcon: ":/assets/<Name>-16.png", -32, -48, -64 (and
 // -128, -256 where they exist, for AppIcon). Name is "TrayIcon1" ... "TrayIcon28",
-// "Traymoon" or "AppIcon". An unknown name gives a null icon.
+// "Traymoon" or "AppIcon". An unknown name gives a null icon. The pictures are decoded when
+// the icon is first drawn or asked for its sizes.
 QIcon IconSet(const QString& Name);
 
 }  // namespace SelvaneAssets

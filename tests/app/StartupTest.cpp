@@ -335,7 +335,9 @@ TEST_F(Startup, TheFirstPhaseDisplaySetsTheTrayIconAndTheFirstTickFinishesStartU
 
 TEST_F(Startup, TheWindowIsFixedAt800By480WithTitleIconAndCloseButtonOnly) {
     Build();
+    EXPECT_TRUE(Form->windowIcon().isNull()) << "the icon is no part of the first frame";
     Show();
+    QCoreApplication::processEvents();  // what follows the first frame
     EXPECT_EQ(Form->size(), QSize(800, 480));
     EXPECT_EQ(Form->minimumSize(), QSize(800, 480));
     EXPECT_EQ(Form->maximumSize(), QSize(800, 480));
