@@ -14,3 +14,7 @@ class QWidget;
 // Windows: the tool-window style (WS_EX_TOOLWINDOW), set with Skip and cleared without;
 // the style outlives a hide, so it is written both ways.
 void WriteSkipTaskbar(QWidget* Window, bool Skip);
+
+// X11 only: whether a notification area holds the screen's _NET_SYSTEM_TRAY_S<n> selection,
+// the question Qt's X11 tray asks. False without an X connection.
+bool X11NotificationAreaPresent();

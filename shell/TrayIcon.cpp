@@ -66,10 +66,22 @@ TTaskbarFilter* TaskbarFilterOf(const QWidget* Window) {
 
 bool StatusNotifierHost() { return TStatusNotifierWatch::Instance().HostRegistered(); }
 
-bool TrayAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool TrayAvailable() {
+#ifdef SELVANE_HAVE_DBUS_TRAY
+    // Qt's two questions, a host of StatusNotifierItems on the bus or an X11 notification
+    // area, asked here without Qt's first step: an interface to the bus's watcher, which
+    // introspects it with a blocking call (about 2 ms, on the way to the first frame, as the
+    // first show asks).
+    return StatusNotifierHost() || X11NotificationAreaPresent();
+#else
+    return QSystemTrayIcon::isSystemTrayAvailable();
+#endif
+}
 
 void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available) {
     if (!Window || TaskbarFilterOf(Window)) return;
+    // The bus's watcher is asked now, so that its answer is in by the first show.
+    TStatusNotifierWatch::Instance();
     Window->installEventFilter(new TTaskbarFilter(Window, std::move(Available)));
 }
 

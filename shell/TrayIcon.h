@@ -21,7 +21,7 @@ class QMenu;
 class QTimer;
 class QWidget;
 
-// Whether the desktop has a notification area now: the platform's answer.
+// Whether the desktop has a notification area now: the answer Qt's tray icon would give.
 bool TrayAvailable();
 
 class TTrayIcon : public QObject {
