@@ -13,6 +13,7 @@
 #include "DeferredPictures.h"
 #include "Guarded.h"
 #include "Image.h"
+#include "StatusNotifierWatch.h"
 #include "TrayIcon.h"
 #include "VXCal.h"
 
@@ -28,6 +29,8 @@ TForm1::TForm1(const TFormStart& Start, QWidget* Parent)
       Launch_(Start.Launch),
       TrayAvailable_(Start.TrayAvailable) {
     OwnExecutable_ = QCoreApplication::applicationFilePath();
+    // The tray icon's first show asks the session bus; its connection is made meanwhile.
+    TStatusNotifierWatch::ConnectAhead();
     TDeferredPictures Pictures;
     CreateWindowFrame();
     CreatePhaseGroup();

@@ -8,6 +8,7 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <future>
 #endif
 
 namespace {
@@ -18,6 +19,9 @@ const QString WatcherPath = QStringLiteral("/StatusNotifierWatcher");
 const QString WatcherInterface = QStringLiteral("org.kde.StatusNotifierWatcher");
 // A watcher that does not answer within this time is taken for none.
 constexpr int ReplyTimeoutMs = 500;
+
+std::future<void> BusAhead;  // ConnectAhead's connection, until the watch is made
+bool WatchMade = false;
 #endif
 
 }  // namespace
@@ -62,8 +66,19 @@ TStatusNotifierWatch::TStatusNotifierWatch() {
 TStatusNotifierWatch::~TStatusNotifierWatch() = default;
 
 TStatusNotifierWatch& TStatusNotifierWatch::Instance() {
+#ifdef SELVANE_HAVE_DBUS_TRAY
+    if (BusAhead.valid()) BusAhead.get();
+    WatchMade = true;
+#endif
     static TStatusNotifierWatch* Watch = new TStatusNotifierWatch;  // lives as long as the bus
     return *Watch;
+}
+
+void TStatusNotifierWatch::ConnectAhead() {
+#ifdef SELVANE_HAVE_DBUS_TRAY
+    if (WatchMade || BusAhead.valid()) return;
+    BusAhead = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+#endif
 }
 
 bool TStatusNotifierWatch::HostRegistered() {

@@ -19,6 +19,10 @@ public:
 
     // The watch the program's tray icons share, made by its first use.
     static TStatusNotifierWatch& Instance();
+    // Opens the session bus on a thread of its own, for the watch made later: the first
+    // connection to the bus waits for a few exchanges with it (about a millisecond), which
+    // the building of a window can hide. Called once the application object exists.
+    static void ConnectAhead();
 
     // The last answer. Until the first reply has been read, this waits for it (at most
     // half a second); from then on it never touches the bus.

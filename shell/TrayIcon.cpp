@@ -68,11 +68,12 @@ bool StatusNotifierHost() { return TStatusNotifierWatch::Instance().HostRegister
 
 bool TrayAvailable() {
 #ifdef SELVANE_HAVE_DBUS_TRAY
-    // Qt's two questions, a host of StatusNotifierItems on the bus or an X11 notification
-    // area, asked here without Qt's first step: an interface to the bus's watcher, which
+    // Qt's two questions, an X11 notification area or a host of StatusNotifierItems on the
+    // bus, asked here without Qt's first step: an interface to the bus's watcher, which
     // introspects it with a blocking call (about 2 ms, on the way to the first frame, as the
-    // first show asks).
-    return StatusNotifierHost() || X11NotificationAreaPresent();
+    // first show asks). The X server is asked first: where it has a notification area, the
+    // bus's watcher is made only when the icon is added, after the first frame.
+    return X11NotificationAreaPresent() || StatusNotifierHost();
 #else
     return QSystemTrayIcon::isSystemTrayAvailable();
 #endif
@@ -80,8 +81,6 @@ bool TrayAvailable() {
 
 void KeepOutOfTaskbar(QWidget* Window, std::function<bool()> Available) {
     if (!Window || TaskbarFilterOf(Window)) return;
-    // The bus's watcher is asked now, so that its answer is in by the first show.
-    TStatusNotifierWatch::Instance();
     Window->installEventFilter(new TTaskbarFilter(Window, std::move(Available)));
 }
 
