@@ -48,6 +48,7 @@ expect "and no box: no settings file is no failure" not wait_window 2 small
 [ -n "$WIN" ] || { summary "selvane ($HOST)"; exit 1; }
 expect "titled \"Selvane 3.3\"" test "$(xprop -id "$WIN" _NET_WM_NAME | cut -d'"' -f2)" = "Selvane 3.3"
 expect "not in the taskbar (_NET_WM_STATE_SKIP_TASKBAR)" skips_taskbar "$WIN"
+expect "with its icon (_NET_WM_ICON), set after the first frame" until_true 5 has_own_icon "$WIN"
 icon=$(tray_icon 10)
 expect "the icon is docked in the notification area ($icon)" test -n "$icon"
 read -r IX IY IW IH <<<"${icon:-0 0 1 1}"

@@ -38,6 +38,9 @@ summary() {
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 net_wm_state_has() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q "$2"; }
 skips_taskbar() { net_wm_state_has "$1" _NET_WM_STATE_SKIP_TASKBAR; }
+# The program's own icon set, which begins with its 16 x 16 picture: openbox gives a window
+# without an icon a 48 x 48 one of its own.
+has_own_icon() { xprop -id "$1" -notype -len 8 _NET_WM_ICON 2>/dev/null | grep -q 'Icon (16 x 16)'; }
 wm_state() { xprop -id "$1" WM_STATE 2>/dev/null | awk '/window state:/ {print $3}'; }
 iconic() { [ "$(wm_state "$1")" = Iconic ]; }
 # The visible windows titled "Selvane 3.3" as "ID W H", one a line.
