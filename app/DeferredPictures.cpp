@@ -2,6 +2,7 @@
 #include "DeferredPictures.h"
 
 #include <QPixmap>
+#include <QThread>
 
 #include "AssetIcons.h"
 #include "Image.h"
@@ -12,7 +13,8 @@ thread_local TDeferredPictures* CurrentScope = nullptr;
 
 TDeferredPictures::TDeferredPictures() : Outer_(CurrentScope) {
     CurrentScope = this;
-    Worker_ = std::thread([this] { Decode(); });
+    Worker_.reset(QThread::create([this] { Decode(); }));
+    Worker_->start();
 }
 
 TDeferredPictures::~TDeferredPictures() {
@@ -22,7 +24,7 @@ TDeferredPictures::~TDeferredPictures() {
         Next_ = Requests_.size();  // what is still queued is not decoded
     }
     Arrived_.notify_one();
-    if (Worker_.joinable()) Worker_.join();
+    Worker_->wait();
     if (CurrentScope == this) CurrentScope = Outer_;
 }
 
@@ -61,7 +63,7 @@ void TDeferredPictures::Finish() {
         Closed_ = true;
     }
     Arrived_.notify_one();
-    Worker_.join();
+    Worker_->wait();
     Finished_ = true;
     if (CurrentScope == this) CurrentScope = Outer_;
     for (TRequest& Done : Requests_)
