@@ -2,19 +2,34 @@
 #include "DeferredPictures.h"
 
 #include <QPixmap>
-#include <QThread>
+#ifdef _WIN32
+#include <QImageReader>
+#endif
 
 #include "AssetIcons.h"
 #include "Image.h"
 
 namespace {
 thread_local TDeferredPictures* CurrentScope = nullptr;
+
+#ifdef _WIN32
+// The first picture read in the process lists Qt's image-format plugins, with a regular
+// expression; on Windows that crashes in a thread started by the C++ library (winpthreads),
+// so the list is made here, on the building thread, by a reader that reads nothing.
+void ListImagePluginsHere() {
+    QImageReader Reader(SelvaneAssets::PicturePath(QStringLiteral("Image29")), "png");
+    Reader.setAutoDetectImageFormat(false);
+    (void)Reader.canRead();
 }
+#endif
+}  // namespace
 
 TDeferredPictures::TDeferredPictures() : Outer_(CurrentScope) {
     CurrentScope = this;
-    Worker_.reset(QThread::create([this] { Decode(); }));
-    Worker_->start();
+#ifdef _WIN32
+    ListImagePluginsHere();
+#endif
+    Worker_ = std::thread([this] { Decode(); });
 }
 
 TDeferredPictures::~TDeferredPictures() {
@@ -24,7 +39,7 @@ TDeferredPictures::~TDeferredPictures() {
         Next_ = Requests_.size();  // what is still queued is not decoded
     }
     Arrived_.notify_one();
-    Worker_->wait();
+    if (Worker_.joinable()) Worker_.join();
     if (CurrentScope == this) CurrentScope = Outer_;
 }
 
@@ -63,7 +78,7 @@ void TDeferredPictures::Finish() {
         Closed_ = true;
     }
     Arrived_.notify_one();
-    Worker_->wait();
+    Worker_.join();
     Finished_ = true;
     if (CurrentScope == this) CurrentScope = Outer_;
     for (TRequest& Done : Requests_)

@@ -12,10 +12,9 @@
 #include <QString>
 #include <condition_variable>
 #include <deque>
-#include <memory>
 #include <mutex>
+#include <thread>
 
-class QThread;
 class TImage;
 
 class TDeferredPictures {
@@ -48,8 +47,5 @@ private:
     std::size_t Next_ = 0;           // the first request not yet taken by the worker
     bool Closed_ = false;
     bool Finished_ = false;
-    // A thread of Qt's own: the first picture read may be the process's first, which lists
-    // Qt's image-format plugins with a regular expression, and on Windows that crashes in a
-    // thread started by the C++ library (winpthreads) instead of by Qt.
-    std::unique_ptr<QThread> Worker_;
+    std::thread Worker_;
 };

@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QPixmap>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -58,11 +57,8 @@ private:
 void UseGroupBoxStyle(QGroupBox* Box) {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         return;
-    // One for the program, going with the application object after every window.
-    static QPointer<QStyle> Shared;
-    if (!Shared) {
-        Shared = new TFusionGroupBoxStyle;
-        Shared->setParent(qApp);
-    }
-    Box->setStyle(Shared);
+    // Each box owns its own, which goes with the box, before the application object ends.
+    auto* Style = new TFusionGroupBoxStyle;
+    Style->setParent(Box);
+    Box->setStyle(Style);
 }
