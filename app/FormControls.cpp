@@ -44,22 +44,26 @@ void RegisterSubstitutes() {
     (void)Done;
 }
 
+// The family the window asks for: the first substitute installed, by its name. Windows has an
+// "MS Sans Serif" of its own, a bitmap face in a few fixed sizes without a bold one, that the
+// font database takes before any substitute; elsewhere a family that is not installed costs
+// the database a search of fontconfig's fallbacks for it on each first use (1.5 ms before the
+// first frame). Without any substitute installed the name stays, and the platform chooses.
+QString WindowFamily() {
+    static QString Found;  // kept once found: fonts are not removed while the program runs
+    if (!Found.isEmpty()) return Found;
+    RegisterSubstitutes();
+    const QStringList Installed = QFontDatabase::families();
+    for (const QString& Family : QFont::substitutes(QStringLiteral("MS Sans Serif")))
+        if (Installed.contains(Family, Qt::CaseInsensitive)) return Found = Family;
+    return QStringLiteral("MS Sans Serif");
+}
+
 }  // namespace
 
 QFont UiFont(int PixelSize, bool Bold) {
-    RegisterSubstitutes();
-    QFont Font(QStringLiteral("MS Sans Serif"));
+    QFont Font(WindowFamily());
 #ifdef _WIN32
-    // Windows has an "MS Sans Serif" of its own, a bitmap face in a few fixed sizes without
-    // a bold one, that the font database takes before any substitute: the window asks for
-    // the first substitute installed by its name.
-    const QStringList Installed = QFontDatabase::families();
-    for (const QString& Family : QFont::substitutes(QStringLiteral("MS Sans Serif"))) {
-        if (Installed.contains(Family, Qt::CaseInsensitive)) {
-            Font.setFamily(Family);
-            break;
-        }
-    }
     // Hinted only vertically, as Linux's fonts usually are: Windows then lays the text out
     // with DirectWrite's fractional advances instead of GDI's whole pixels per letter, which
     // widen an 11-pixel line by a few pixels, past the edges the layout keeps.

@@ -19,7 +19,7 @@ namespace FormControls {
 
 // The window's face, "MS Sans Serif", at a pixel size. That face is rarely installed; the
 // first call registers metric-compatible substitutes (Liberation Sans first), so the
-// layout made for it keeps its widths.
+// layout made for it keeps its widths, and the font asks for the first of them installed.
 QFont UiFont(int PixelSize = 11, bool Bold = false);
 
 // A transparent label at X, Y that sizes itself to its text, white bold 11 px unless told
