@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <memory>
+#include <utility>
 
 namespace SelvaneAssets {
 
@@ -14,17 +15,14 @@ namespace {
 
 constexpr int IconSizes[] = {16, 32, 48, 64, 128, 256};
 
-QString SizePicture(const QString& Name, int Size) {
-    return QStringLiteral("%1-%2").arg(Name).arg(Size);
-}
-
 // An icon set whose pictures are decoded when one is first asked for: a tray icon is made
 // and handed round at start-up, and drawn only after the first frame. Copies share the
 // decoded pictures, so each is decoded once.
 class TDecodedOnUseEngine : public QIconEngine {
 public:
-    explicit TDecodedOnUseEngine(QString Name) : Set_(std::make_shared<TSet>()) {
-        Set_->Name = std::move(Name);
+    // Pictures: the set's picture names, none missing.
+    explicit TDecodedOnUseEngine(QStringList Pictures) : Set_(std::make_shared<TSet>()) {
+        Set_->ToDecode = std::move(Pictures);
     }
 
     QIconEngine* clone() const override { return new TDecodedOnUseEngine(*this); }
@@ -53,21 +51,15 @@ public:
 
 private:
     struct TSet {
-        QString Name;
+        QStringList ToDecode;
         QIcon Pictures;
-        bool Done = false;
     };
 
     const QIcon& Decoded() const {
-        if (!Set_->Done) {
-            Set_->Done = true;
-            // Each size decoded as DecodePicture does: QIcon::addFile reads its files at
-            // once too, but through a reader that guesses.
-            for (int Size : IconSizes)
-                if (QFile::exists(PicturePath(SizePicture(Set_->Name, Size))))
-                    Set_->Pictures.addPixmap(
-                        QPixmap::fromImage(DecodePicture(SizePicture(Set_->Name, Size))));
-        }
+        // Each size decoded as DecodePicture does: QIcon::addFile reads its files at once
+        // too, but through a reader that guesses.
+        for (const QString& Picture : std::exchange(Set_->ToDecode, {}))
+            Set_->Pictures.addPixmap(QPixmap::fromImage(DecodePicture(Picture)));
         return Set_->Pictures;
     }
 
@@ -88,10 +80,12 @@ QImage DecodePicture(const QString& Name) {
 
 QIcon IconSet(const QString& Name) {
     // Whether a picture is there is known without decoding it.
-    for (int Size : IconSizes)
-        if (QFile::exists(PicturePath(SizePicture(Name, Size))))
-            return QIcon(new TDecodedOnUseEngine(Name));
-    return QIcon();
+    QStringList Pictures;
+    for (int Size : IconSizes) {
+        const QString Picture = QStringLiteral("%1-%2").arg(Name).arg(Size);
+        if (QFile::exists(PicturePath(Picture))) Pictures << Picture;
+    }
+    return Pictures.isEmpty() ? QIcon() : QIcon(new TDecodedOnUseEngine(std::move(Pictures)));
 }
 
 }  // namespace SelvaneAssets
